@@ -1,0 +1,21 @@
+#pragma once
+// Windows code page 1252, the ANSI code page of a Western-European Windows.
+// Every narrow text of the system is in it; wide text is UTF-16/UCS code points.
+#include <string>
+#include <string_view>
+
+namespace cp1252 {
+
+// The Unicode code point of one code-page byte. The five bytes that the code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to themselves, as
+// MultiByteToWideChar does for them.
+wchar_t ToWide(unsigned char byte);
+
+// The code-page byte of a code point, or '?' when the code page has none
+// (the default character that WideCharToMultiByte substitutes).
+unsigned char FromWide(wchar_t ch);
+
+// Narrow code-page text as UTF-8, for terminals and transcripts.
+std::string ToUtf8(std::string_view narrow);
+
+}  // namespace cp1252

@@ -1,0 +1,24 @@
+#pragma once
+// Hooks of the window layer for tests and drivers; the system's own code
+// never includes this header.
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "win/Windows.h"
+
+namespace winlayer {
+
+// Who answers MessageBoxA: the UI driver installs itself; tests may install
+// a recorder. Returns IDOK, IDCANCEL, IDYES or IDNO.
+using MessageBoxHandler = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Fixes the clock that CTime::GetCurrentTime reads; 0 restores the real one.
+void SetClockForTesting(std::time_t now);
+
+// The host path that a Windows path resolves to (backslashes to slashes,
+// letter case of existing components matched as Windows would).
+std::string ResolvePath(const char* windowsPath);
+
+}  // namespace winlayer
