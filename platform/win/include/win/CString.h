@@ -54,6 +54,8 @@ class CString {
   int Find(const char* sub, int start = 0) const;
   CString& MakeUpper();
   CString& MakeLower();
+  // Loads a string resource of the module (defined by the UI layer).
+  BOOL LoadString(UINT id);
 
  private:
   std::string m_text;

@@ -315,6 +315,11 @@ constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF
 #define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
 #define ERROR_ACCESS_DENIED 5
+#define ERROR_NOT_SAME_DEVICE 17
+#define ERROR_GEN_FAILURE 31
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_BUFFER_OVERFLOW 111
+#define ERROR_DISK_FULL 112
 #define ERROR_ALREADY_EXISTS 183
 
 // Calls. Paths take backslashes (slashes too) and resolve letter case as
@@ -330,3 +335,21 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 int GetSystemMetrics(int index);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
+
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+typedef MSG* LPMSG;
+
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33

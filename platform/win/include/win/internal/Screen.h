@@ -1,0 +1,114 @@
+#pragma once
+// The window layer's inside: the window tree, focus, the modal stack, the
+// UI driver seam and the transcript. The MFC-style classes sit on top of
+// it; the drivers (scripted, terminal) and the dump work on it. The
+// system's own code never includes this header.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win/Windows.h"
+
+class CWnd;
+
+namespace winlayer {
+
+enum class WindowKind { Dialog, Static, Edit, ComboBox, Button };
+
+struct MenuItem {
+  UINT flags;  // MF_STRING or MF_SEPARATOR
+  UINT id;     // command id; 0 for a separator
+  std::string text;
+};
+
+struct Window {
+  HWND handle = nullptr;
+  Window* parent = nullptr;          // null for a top-level window
+  Window* owner = nullptr;           // owner of a top-level window
+  std::vector<Window*> children;     // creation order
+  WindowKind kind = WindowKind::Static;
+  int id = 0;                        // control id; a dialog's is its template id
+  UINT templateId = 0;               // dialogs
+  std::string text;                  // caption or control text, code page 1252
+  RECT rect{};                       // window rectangle: parent's client pixels for a child, screen pixels otherwise
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  bool enabled = true;
+  bool visible = false;
+  HFONT font = nullptr;              // null: the default font of a new control
+  CWnd* object = nullptr;            // the attached object
+  std::unique_ptr<CWnd> wrapper;     // made by CWnd::FromHandle when no object is attached
+  SCROLLINFO vscroll{};              // windows with WS_VSCROLL
+  SCROLLINFO hscroll{};              // windows with WS_HSCROLL
+  int limit = 30000;                 // edit boxes
+  std::vector<std::string> items;    // combo boxes
+  int curSel = -1;                   // combo boxes
+  bool colorsSet = false;            // the parent's WM_CTLCOLOR set colours at the last paint
+  COLORREF fg = 0, bg = 0;
+  std::vector<MenuItem> systemMenu;  // windows with WS_SYSMENU: Move, Close, then what is appended
+  HICON bigIcon = nullptr, smallIcon = nullptr;
+};
+
+Window* GetWindow(HWND hWnd);  // null when no such window exists (any more)
+bool IsWindow(HWND hWnd);
+std::vector<Window*> TopLevelWindows();  // creation order
+RECT ClientRect(const Window& w);        // in its own client pixels (left, top 0)
+POINT ClientOrigin(const Window& w);     // the client area's top-left in screen pixels
+RECT ScreenRect(const Window& w);        // the window rectangle in screen pixels
+
+// Focus: moving it sends the notifications of the control kinds to the
+// parent (CBN_SETFOCUS / CBN_KILLFOCUS, EN_SETFOCUS / EN_KILLFOCUS).
+HWND GetFocus();
+void SetFocus(HWND hWnd);
+
+// Painting a window asks its parent for colours (WM_CTLCOLOR); the colours
+// set on the device context are kept as the window's until the next paint.
+void Paint(HWND hWnd);
+void PaintTree(HWND hWnd);  // the window and every visible window below it
+
+// The modal stack: dialogs running DoModal and open message boxes, the
+// innermost last. Input goes to the innermost entry that takes it.
+struct MessageBoxState {
+  std::string text;
+  std::string caption;
+  UINT type = 0;
+  bool answered = false;
+  int answer = 0;
+};
+struct ModalEntry {
+  HWND dialog = nullptr;             // a modal dialog, or
+  MessageBoxState* box = nullptr;    // an open message box
+};
+std::vector<ModalEntry>& ModalStack();
+HWND ActiveDialog();  // the innermost modal dialog that still exists, or null
+
+// Runs the person at the screen until done() holds: every round is one
+// user action taken by the driver. After every action the condition is
+// tested again, so a handler that ended or destroyed the window is seen.
+void RunModalLoop(const std::function<bool()>& done);
+
+// Where user actions come from: the scripted driver (UI_SCRIPT), the
+// terminal driver, or a test's own.
+class UiDriver {
+ public:
+  virtual ~UiDriver() = default;
+  // Performs exactly one user action on the screen; ends the process when
+  // no further action can come.
+  virtual void WaitForInput() = 0;
+};
+void SetDriver(std::unique_ptr<UiDriver> driver);
+UiDriver& CurrentDriver();
+// Chooses the driver from the environment (UI_SCRIPT) and installs the
+// message-box handler; the entry point calls it before InitInstance.
+void InstallDriverFromEnvironment();
+
+// The transcript on standard output: one whole line per event, flushed.
+void TranscriptLine(std::string_view line);
+// A narrow text in double quotes, escaped (\n \t \" \\), as UTF-8.
+std::string Quote(std::string_view narrow);
+// The transcript name of a dialog result: IDOK, IDCANCEL or the number.
+std::string ResultName(INT_PTR result);
+
+}  // namespace winlayer
