@@ -61,9 +61,15 @@ typedef struct {
 typedef ProError (*ProParameterFilter)(ProParameter* param, ProAppData data);
 typedef ProError (*ProParameterAction)(ProParameter* param, ProError status, ProAppData data);
 typedef int (*ProMenubuttonAction)(ProAppData data, int value);
+// The reason given to the termination handler: the host ended the session,
+// or the connection to it was lost.
+enum : int { PROTERM_EXIT = 0, PROTERM_ABNORMAL = 1 };
 typedef int (*ProTerminationAction)(int reason);
 
-// Start and events.
+// Start and events. ToolkitStartHost looks the command up through PATH and
+// waits for it to connect, WAIT_FRPROE seconds (default 200, at most 2000);
+// the text folder, when given, holds the menu files in its folder "menus".
+// ToolkitProcessEvents waits about 20 ms and serves one event.
 ProError ToolkitStartHost(const char* command, const char* textDir);
 ProError ToolkitProcessEvents();
 ProError ToolkitSetTerminationHandler(ProTerminationAction handler);

@@ -1,0 +1,220 @@
+#include "HostSession.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "ModelFile.h"
+#include "codepage/Cp1252.h"
+
+namespace host {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const char* ws = " \t\r\n";
+  std::size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+std::pair<std::string_view, std::string_view> Command(std::string_view line) {
+  std::size_t gap = line.find_first_of(" \t");
+  if (gap == std::string_view::npos) return {line, {}};
+  return {line.substr(0, gap), Trim(line.substr(gap))};
+}
+
+void ReportError(int lineNo, const std::string& reason) {
+  std::fprintf(stderr, "host: error: line %d: %s\n", lineNo, reason.c_str());
+  std::fflush(stderr);
+}
+
+std::string Canonical(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+bool ReadSessionScript(std::vector<std::string>& lines, std::string& error) {
+  const char* path = std::getenv("PROE_SESSION");
+  if (!path || !*path) {
+    error = "PROE_SESSION is not set: there is no session to run";
+    return false;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    error = std::string("cannot open the session script '") + path + "': " + std::strerror(errno);
+    return false;
+  }
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return true;
+}
+
+int HostSession::Run(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Outcome outcome = Line(static_cast<int>(i + 1), lines[i]);
+    if (outcome == Outcome::kEnded) return 0;
+    if (outcome == Outcome::kGone) {
+      std::fprintf(stderr, "host: the program has gone; the rest of the session is not run\n");
+      return 1;
+    }
+  }
+  return EndSession(false) == Outcome::kEnded ? 0 : 1;
+}
+
+HostSession::Outcome HostSession::Line(int lineNo, std::string_view raw) {
+  std::string_view line = Trim(raw);
+  if (line.empty() || line[0] == '#') return Outcome::kNext;
+  auto [command, args] = Command(line);
+  std::string error;
+  if (command == "open") {
+    error = args.empty() ? "open needs a model file" : Open(args);
+  } else if (command == "pick") {
+    return Pick(lineNo, args);
+  } else if (command == "show" || command == "end" || command == "quit" || command == "abort") {
+    if (!args.empty()) {
+      error = std::string(command) + " takes nothing after it";
+    } else if (command == "show") {
+      error = Show();
+    } else if (command == "abort") {
+      record_.Line("abort");
+      _exit(1);
+    } else {
+      return EndSession(command == "quit");
+    }
+  } else {
+    error = "unknown command '" + std::string(command) + "'";
+  }
+  if (!error.empty()) ReportError(lineNo, error);
+  return Outcome::kNext;
+}
+
+// A model already in session is made current again, not read anew.
+std::string HostSession::Open(std::string_view file) {
+  const std::string path(file);
+  const std::string canonical = Canonical(path);
+  for (std::size_t i = 0; i < state_.models.size(); ++i) {
+    if (Canonical(state_.models[i]->path) == canonical) {
+      state_.current = static_cast<int>(i + 1);
+      return "";
+    }
+  }
+  auto model = std::make_unique<HostModel>();
+  std::string error;
+  if (!ReadModelFile(path, *model, error)) return error;
+  state_.models.push_back(std::move(model));
+  state_.current = static_cast<int>(state_.models.size());
+  return "";
+}
+
+HostSession::Outcome HostSession::Pick(int lineNo, std::string_view args) {
+  auto [menu, button] = Command(args);
+  // The program's menus and actions are known once it waits for events.
+  if (!AwaitReady()) return Outcome::kGone;
+  std::string error;
+  HostModel* model = state_.Model(state_.current);
+  const std::string menuName(menu), buttonName(button);
+  if (menu.empty() || button.empty() || button.find_first_of(" \t") != std::string_view::npos) {
+    error = "pick needs a menu and a button";
+  } else if (menu != "part" && menu != "assembly" && menu != "drawing") {
+    error = "there is no menu '" + menuName + "'";
+  } else if (!model) {
+    error = "no model is open, so no menu is shown";
+  } else if (MenuOfKind(model->kind) != menu) {
+    error = "the " + menuName + " menu is not shown for the current model";
+  } else if (!state_.menus.Provides(menuName, buttonName)) {
+    error = "no registered menu file gives the " + menuName + " menu a button '" + buttonName + "'";
+  } else if (state_.menus.ActionOf(menuName, buttonName) == 0) {
+    error = "the button '" + buttonName + "' of the " + menuName + " menu has no action";
+  }
+  if (!error.empty()) {
+    ReportError(lineNo, error);
+    return Outcome::kNext;
+  }
+  wire::Pick pick{menuName, buttonName, state_.menus.ActionOf(menuName, buttonName)};
+  return SendEvent(&pick, false);
+}
+
+std::string HostSession::Show() {
+  HostModel* model = state_.Model(state_.current);
+  if (!model) return "no model is open";
+  std::string text = FormatModel(*model);
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t eol = text.find('\n', pos);
+    out += "host: " + cp1252::ToUtf8(std::string_view(text).substr(pos, eol - pos)) + "\n";
+    pos = eol + 1;
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+  return "";
+}
+
+HostSession::Outcome HostSession::SendEvent(const wire::Pick* pick, bool quit) {
+  if (!AwaitReady()) return Outcome::kGone;
+  ready_ = false;
+  if (pick) {
+    if (!channel_.Send(*pick)) return Outcome::kGone;
+    int result = 0;
+    bool done = AwaitActionDone(result);
+    record_.Line(FormatMessage(*pick) + " -> " + (done ? "result=" + std::to_string(result) : "the program has gone"));
+    return done ? Outcome::kNext : Outcome::kGone;
+  }
+  record_.Line(quit ? "Quit" : "End");
+  if (quit ? !channel_.Send(wire::Quit{}) : !channel_.Send(wire::End{})) return Outcome::kEnded;
+  AwaitLetGo();
+  return Outcome::kEnded;
+}
+
+HostSession::Outcome HostSession::EndSession(bool quit) {
+  Outcome outcome = SendEvent(nullptr, quit);
+  // A program that is gone already has let go as well.
+  return outcome == Outcome::kGone ? Outcome::kEnded : outcome;
+}
+
+bool HostSession::Pump() {
+  wire::Frame frame;
+  if (channel_.Receive(-1, frame) != wire::Channel::Result::kMessage) return false;
+  auto message = wire::Decode(frame);
+  if (!message) return false;
+  if (std::holds_alternative<wire::Ready>(*message)) {
+    ready_ = true;
+  } else if (auto* done = std::get_if<wire::ActionDone>(&*message)) {
+    actionDone_ = true;
+    actionResult_ = done->result;
+  } else if (!server_.Answer(*message, channel_, record_)) {
+    std::fprintf(stderr, "host: the program sent %s, which is no request\n",
+                 std::string(wire::MessageName(frame.id)).c_str());
+    return false;
+  }
+  return true;
+}
+
+bool HostSession::AwaitReady() {
+  while (!ready_) {
+    if (!Pump()) return false;
+  }
+  return true;
+}
+
+bool HostSession::AwaitActionDone(int& result) {
+  actionDone_ = false;
+  while (!actionDone_) {
+    if (!Pump()) return false;
+  }
+  result = actionResult_;
+  return true;
+}
+
+void HostSession::AwaitLetGo() {
+  while (Pump()) {
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,120 @@
+#include "Menus.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "toolkit/ProToolkit.h"
+
+namespace host {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const char* ws = " \t\r";
+  std::size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+// "word value" of a trimmed line, the value trimmed.
+std::pair<std::string_view, std::string_view> Words(std::string_view line) {
+  std::size_t gap = line.find_first_of(" \t");
+  if (gap == std::string_view::npos) return {line, {}};
+  return {line.substr(0, gap), Trim(line.substr(gap))};
+}
+
+std::string LineError(std::string_view name, int lineNo, const std::string& reason) {
+  return std::string(name) + ":" + std::to_string(lineNo) + ": " + reason;
+}
+
+}  // namespace
+
+bool ParseMenuFile(std::string_view name, std::string_view text, MenuFile& file, std::string& error) {
+  MenuFile parsed;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string_view line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    auto [word, value] = Words(line);
+    if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
+      error = LineError(name, lineNo, "'" + std::string(word) + "' needs one name");
+      return false;
+    }
+    if (word == "menu" && parsed.menu.empty()) {
+      parsed.menu = value;
+    } else if (word == "button" && !parsed.menu.empty()) {
+      parsed.buttons.emplace_back(value);
+    } else {
+      error = LineError(name, lineNo, parsed.menu.empty() ? "the file must name its menu first" : "unknown line");
+      return false;
+    }
+  }
+  if (parsed.menu.empty()) {
+    error = LineError(name, lineNo + 1, "the file names no menu");
+    return false;
+  }
+  file = std::move(parsed);
+  return true;
+}
+
+int Menus::Register(const std::string& menu, const std::string& fileName, int& id, std::string& error) {
+  if (menu.empty() || fileName.empty() || fileName.find('/') != std::string::npos) {
+    error = "'" + fileName + "' is not a bare file name";
+    return PRO_TK_BAD_INPUTS;
+  }
+  const std::string path = folder_ + "/" + fileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open menu file '" + path + "': " + std::strerror(errno);
+    return PRO_TK_E_NOT_FOUND;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  MenuFile file;
+  if (!ParseMenuFile(fileName, text.str(), file, error)) return PRO_TK_GENERAL_ERROR;
+  if (file.menu != menu) {
+    error = fileName + " belongs to the " + file.menu + " menu, not to " + menu;
+    return PRO_TK_BAD_INPUTS;
+  }
+  menus_[menu].buttons.insert(file.buttons.begin(), file.buttons.end());
+  id = ++lastId_;
+  return PRO_TK_NO_ERROR;
+}
+
+int Menus::SetAction(const std::string& menu, const std::string& button, int action) {
+  if (!Provides(menu, button)) return PRO_TK_E_NOT_FOUND;
+  menus_[menu].actions[button] = action;
+  return PRO_TK_NO_ERROR;
+}
+
+bool Menus::Provides(const std::string& menu, const std::string& button) const {
+  auto it = menus_.find(menu);
+  return it != menus_.end() && it->second.buttons.count(button) > 0;
+}
+
+int Menus::ActionOf(const std::string& menu, const std::string& button) const {
+  auto it = menus_.find(menu);
+  if (it == menus_.end()) return 0;
+  auto action = it->second.actions.find(button);
+  return action == it->second.actions.end() ? 0 : action->second;
+}
+
+std::string MenuFolder() {
+  if (const char* text = std::getenv("PROTK_TEXT_DIR"); text && *text) return std::string(text) + "/menus";
+  char exe[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "menus";
+  std::string path(exe, static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/')) + "/menus";
+}
+
+}  // namespace host

@@ -1,0 +1,159 @@
+#include "ModelFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "toolkit/ProToolkit.h"
+
+namespace host {
+
+namespace {
+
+struct ValueKeyword {
+  std::string_view word;
+  int type;
+};
+constexpr ValueKeyword kValueKeywords[] = {
+    {"string", PRO_PARAM_STRING},
+    {"double", PRO_PARAM_DOUBLE},
+    {"integer", PRO_PARAM_INTEGER},
+    {"bool", PRO_PARAM_BOOLEAN},
+};
+
+std::string_view KeywordOf(int type) {
+  for (const auto& k : kValueKeywords) {
+    if (k.type == type) return k.word;
+  }
+  return "?";
+}
+
+bool IsNumber(std::string_view s) {
+  if (s.empty()) return false;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size() || s.size() - i > 9) return false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  return true;
+}
+
+// Splits "word rest" at its first blank; rest is empty without one.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view line) {
+  std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return {line, {}};
+  return {line.substr(0, blank), line.substr(blank + 1)};
+}
+
+class Parser {
+ public:
+  explicit Parser(HostModel& model) : model_(model) {}
+
+  // One item line; an error text or "".
+  std::string Item(std::string_view line) {
+    auto [keyword, rest] = SplitWord(line);
+    if (keyword == "kind") return Kind(rest);
+    if (!hasKind_) return "the first item must be the kind";
+    if (keyword == "material") return Material(rest);
+    for (const auto& k : kValueKeywords) {
+      if (keyword == k.word) return Param(k.type, rest);
+    }
+    return "unknown item '" + std::string(keyword) + "'";
+  }
+  bool HasKind() const { return hasKind_; }
+
+ private:
+  std::string Kind(std::string_view word) {
+    if (hasKind_) return "a second kind";
+    int kind = KindOfWord(word);
+    if (kind == 0 && IsNumber(word)) kind = std::stoi(std::string(word));
+    if (kind == 0) return "unknown kind '" + std::string(word) + "'";
+    hasKind_ = true;
+    model_.kind = kind;
+    model_.kindToken = word;
+    return "";
+  }
+
+  std::string Material(std::string_view name) {
+    if (model_.kind != PRO_MDL_PART) return "materials belong to parts only";
+    if (std::string error = CheckName(name); !error.empty()) return error;
+    model_.materials.emplace_back(name);
+    return "";
+  }
+
+  std::string Param(int type, std::string_view rest) {
+    auto [name, value] = SplitWord(rest);
+    if (std::string error = CheckName(name); !error.empty()) return error;
+    if (model_.Find(name)) return "parameter '" + std::string(name) + "' appears twice";
+    if (std::string error = CheckSpelling(type, value); !error.empty()) return error;
+    model_.params.push_back(HostParam{std::string(name), type, std::string(value)});
+    return "";
+  }
+
+  static std::string CheckName(std::string_view name) {
+    if (name.empty()) return "missing name";
+    if (name.size() > kMaxNameBytes) return "name '" + std::string(name) + "' is longer than 31 characters";
+    if (!IsValidName(name)) return "name '" + std::string(name) + "' holds a blank or a control character";
+    return "";
+  }
+
+  HostModel& model_;
+  bool hasKind_ = false;
+};
+
+}  // namespace
+
+bool ParseModel(std::string_view name, std::string_view text, HostModel& model, std::string& error) {
+  HostModel parsed;
+  Parser parser(parsed);
+  int lineNo = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    ++lineNo;
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') continue;
+    std::string reason = line.find('\0') != std::string_view::npos ? "the line holds a NUL byte" : parser.Item(line);
+    if (!reason.empty()) {
+      error = std::string(name) + ":" + std::to_string(lineNo) + ": " + reason;
+      return false;
+    }
+  }
+  if (!parser.HasKind()) {
+    error = std::string(name) + ":" + std::to_string(lineNo + 1) + ": expected the kind, got the end of the file";
+    return false;
+  }
+  parsed.path = model.path;
+  model = std::move(parsed);
+  return true;
+}
+
+bool ReadModelFile(const std::string& path, HostModel& model, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open model file '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read model file '" + path + "'";
+    return false;
+  }
+  model.path = path;
+  return ParseModel(path, text.str(), model, error);
+}
+
+std::string FormatModel(const HostModel& model) {
+  std::string out = "kind " + model.kindToken + "\n";
+  for (const auto& m : model.materials) out += "material " + m + "\n";
+  for (const auto& p : model.params) {
+    out += std::string(KeywordOf(p.type)) + " " + p.name + " " + p.text + "\n";
+  }
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,102 @@
+#include "teamsets/ZelmFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "data/LineReader.h"
+#include "data/Messages.h"
+#include "data/Text.h"
+
+namespace {
+
+// A line is read 499 characters at a time, its line end counted; the rest
+// of a longer line comes in as a line of its own.
+constexpr int kPieceMax = 499;
+// Paths are text objects: no length makes a path unusable.
+constexpr std::size_t kAnyPathLength = std::numeric_limits<std::size_t>::max();
+
+constexpr const char* kNotFoundMessage =
+    "ERROR! This Zelm file is not found in the ZELM team directory specified inside Quorvel.ini file";
+constexpr const char* kNameTooLongMessage =
+    "One of the parameters name is exceeding the allowable character size limit, which is 32.";
+constexpr const char* kValueTooLongMessage =
+    "One of the parameters value is exceeding the allowable character size limit, which is 256.";
+
+bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsWhite); }
+
+struct ZelmLine {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The name is the first word; the value is everything after the name and
+// the one blank or tab that separates them, blanks and tabs included.
+ZelmLine SplitLine(std::string_view line) {
+  std::size_t pos = 0;
+  ZelmLine parts;
+  parts.name = NextToken(line, pos);
+  if (pos < line.size()) parts.value = line.substr(pos + 1);
+  return parts;
+}
+
+// The record that receives the next row: `first` for the first row, else a
+// new record linked after `last`.
+ZelmEntry* NextRecord(ZelmEntry& first, ZelmEntry* last) {
+  if (!last) return &first;
+  last->next = std::make_unique<ZelmEntry>();
+  return last->next.get();
+}
+
+bool ReadRows(LineReader& reader, ZelmEntry& first) {
+  std::string piece;
+  ZelmEntry* last = nullptr;
+  while (reader.ReadChunk(piece)) {
+    if (IsBlankLine(piece)) continue;
+    // Only the line feed goes: blanks and tabs at either end are data.
+    const std::string line = piece.back() == '\n' ? StripLastChar(piece) : piece;
+    const ZelmLine parts = SplitLine(line);
+    if (parts.name.size() > static_cast<std::size_t>(kNameMax)) {
+      ShowError(kNameTooLongMessage);
+      return false;
+    }
+    if (parts.value.size() > static_cast<std::size_t>(kZelmValueMax)) {
+      ShowError(kValueTooLongMessage);
+      return false;
+    }
+    last = NextRecord(first, last);
+    last->name = parts.name;
+    last->value = EqualsNoCase(parts.value, kZelmEmptyValue) ? std::string() : std::string(parts.value);
+    ++g_nZelmEntries;
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::string& ZelmTeamDir() {
+  if (!g_pConfig) {
+    std::fputs("QUORVEL: the ZELM team directory was asked for before Quorvel.ini was read\n", stderr);
+    std::abort();
+  }
+  return g_pConfig->teamDir;
+}
+
+CString ZelmFilePath(const CString& fileName) { return CString(ZelmTeamDir()) + "\\" + fileName; }
+
+CString ZelmSearchPattern() { return CString(ZelmTeamDir()) + "\\*.*"; }
+
+bool ReadZelmFile(ZelmEntry& first, const CString& fileName) {
+  g_nZelmEntries = 0;
+  first.name.clear();
+  first.value.clear();
+  ReleaseRest(first.next);
+  LineReader reader(ZelmFilePath(fileName).str(), kAnyPathLength, kPieceMax);
+  if (!reader.IsOpen()) {
+    ShowError(kNotFoundMessage);
+    return false;
+  }
+  return ReadRows(reader, first);
+}

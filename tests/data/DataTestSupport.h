@@ -1,0 +1,101 @@
+#pragma once
+// A scratch folder for table files and a recorder of the message boxes shown.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/Records.h"
+#include "win/Testing.h"
+#include "win/Windows.h"
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  UINT type;
+  bool operator==(const ShownBox&) const = default;
+};
+
+inline ShownBox ErrorBox(const std::string& text) { return {text, "QUORVEL", MB_ICONERROR | MB_OK}; }
+
+inline void PrintTo(const ShownBox& box, std::ostream* os) {
+  *os << "{\"" << box.text << "\", \"" << box.caption << "\", 0x" << std::hex << box.type << std::dec << "}";
+}
+
+// Names the cases of a table by their `name` field.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& param) const {
+    return param.param.name;
+  }
+};
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    winlayer::SetMessageBoxHandler([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+      EXPECT_EQ(owner, nullptr);
+      boxes_.push_back({text, caption, type});
+      return IDOK;
+    });
+  }
+
+  void TearDown() override {
+    winlayer::SetMessageBoxHandler(nullptr);
+    g_pConfig.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Writes the bytes as they are, so that a test controls its line ends.
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+  std::vector<ShownBox> boxes_;
+};
+
+// The records of a list, walked by its count; the walk also checks that the
+// last record's link is null, so that a walk along the links agrees.
+template <typename Node>
+std::vector<const Node*> ListRecords(const Node& first, int count) {
+  std::vector<const Node*> records;
+  const Node* node = &first;
+  for (int i = 0; node && i < count; ++i, node = node->next.get()) records.push_back(node);
+  EXPECT_EQ(static_cast<int>(records.size()), count);
+  if (!records.empty()) {
+    EXPECT_EQ(records.back()->next, nullptr);
+  }
+  if (count == 0) {
+    EXPECT_EQ(first.next, nullptr);
+  }
+  return records;
+}
+
+template <typename Node>
+std::vector<std::string> ListNames(const Node& first, int count) {
+  std::vector<std::string> names;
+  for (const Node* node : ListRecords(first, count)) names.push_back(node->name);
+  return names;
+}
+
+// Local noon of the given day, for the clock of the window layer.
+inline std::time_t LocalNoon(int year, int month, int day) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}

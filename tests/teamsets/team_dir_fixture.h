@@ -1,0 +1,97 @@
+#pragma once
+// A fresh ZELM team directory per test, named to the system in its Windows
+// form ("\tmp\quorvel-zelm-XXXXXX"), and a recorder for message boxes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/Records.h"
+#include "win/Crt.h"
+#include "win/Testing.h"
+#include "win/Windows.h"
+
+struct RecordedBox {
+  HWND owner;
+  std::string text;
+  std::string caption;
+  UINT type;
+};
+
+class TeamDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-zelm-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_hostDir = pattern;
+    g_pConfig = std::make_unique<ConfigPaths>();
+    g_pConfig->teamDir = WindowsForm(m_hostDir);
+    g_pZelmEntries.reset();
+    g_nZelmEntries = 0;
+    winlayer::SetMessageBoxHandler([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+      m_boxes.push_back({owner, text, caption, type});
+      return IDOK;
+    });
+  }
+
+  void TearDown() override {
+    winlayer::SetMessageBoxHandler(nullptr);
+    g_pZelmEntries.reset();
+    g_nZelmEntries = 0;
+    g_pConfig.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_hostDir, ignored);
+  }
+
+  static std::string WindowsForm(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+  }
+
+  const std::string& TeamDir() const { return g_pConfig->teamDir; }
+  std::string InTeamDir(const std::string& name) const { return TeamDir() + "\\" + name; }
+  std::filesystem::path HostPath(const std::string& name) const { return std::filesystem::path(m_hostDir) / name; }
+
+  // Raw bytes, written and read in binary mode so that CR LF shows as is.
+  void PutFile(const std::string& name, const std::string& bytes) const {
+    crt::FILE* file = crt::fopen(InTeamDir(name).c_str(), "wb");
+    ASSERT_NE(file, nullptr) << name;
+    crt::fputs(bytes.c_str(), file);
+    ASSERT_EQ(crt::fclose(file), 0);
+  }
+
+  std::string FileBytes(const std::string& name) const {
+    crt::FILE* file = crt::fopen(InTeamDir(name).c_str(), "rb");
+    if (!file) return "<missing>";
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    while (crt::fgets(chunk.data(), static_cast<int>(chunk.size()), file)) bytes += chunk.data();
+    crt::fclose(file);
+    return bytes;
+  }
+
+  // The entries of the team directory as the host sees them, sorted.
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_hostDir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void ExpectOneError(const std::string& text) {
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, text);
+    EXPECT_EQ(m_boxes[0].caption, "QUORVEL");
+    EXPECT_EQ(m_boxes[0].type, MB_ICONERROR | MB_OK);
+    EXPECT_EQ(m_boxes[0].owner, nullptr);
+  }
+
+  std::string m_hostDir;
+  std::vector<RecordedBox> m_boxes;
+};
