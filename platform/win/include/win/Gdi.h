@@ -32,6 +32,14 @@ class CDC {
   COLORREF GetBkColor() const;
   COLORREF GetTextColor() const;
   BOOL DrawIcon(int x, int y, HICON icon);
+  // Whether SetBkColor or SetTextColor was called on this context: the
+  // layer keeps the colours of a paint only when its handler set some.
+  bool ColorsSet() const { return m_colorsSet; }
+
+ private:
+  COLORREF m_textColor = 0x000000;  // a new device context's colours
+  COLORREF m_bkColor = 0xFFFFFF;
+  bool m_colorsSet = false;
 };
 
 // Opened for a window's WM_PAINT and released when it goes out of scope.

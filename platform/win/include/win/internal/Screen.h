@@ -89,6 +89,34 @@ HWND ActiveDialog();  // the innermost modal dialog that still exists, or null
 // tested again, so a handler that ended or destroyed the window is seen.
 void RunModalLoop(const std::function<bool()>& done);
 
+// What the person at the screen does, as Windows carries it out: each call
+// sends the messages that the action causes. The drivers check first that
+// the target can take the action (exists, enabled, visible).
+// A key (VK_RETURN, VK_ESCAPE, ...) goes to the focus window (the active
+// dialog when nothing has the focus), through PreTranslateMessage from there
+// up its parents, then to the window itself.
+void PressKey(UINT vk);
+// A mouse click on a push button: the button takes the focus, then its
+// parent receives BN_CLICKED.
+void ClickButton(HWND button);
+// Replaces an edit box's text as typing would: the edit box takes the focus,
+// the text is cut at its limit, EN_UPDATE and EN_CHANGE go to the parent.
+void TypeText(HWND edit, std::string_view text);
+// Choosing from a drop-down list takes two steps, as the mouse does: the
+// click that opens the list gives it the focus (CBN_SETFOCUS, whose handler
+// may refill the list) and sends CBN_DROPDOWN; the click on an item selects
+// it and sends CBN_SELENDOK, CBN_CLOSEUP and CBN_SELCHANGE, in that order.
+// A driver looks the item up between the two.
+void DropDownCombo(HWND combo);
+void PickComboItem(HWND combo, int index);
+// The caption's close box: WM_SYSCOMMAND SC_CLOSE.
+void ClickCloseBox(HWND window);
+// A system-menu item: WM_SYSCOMMAND with its command id.
+void ChooseSystemMenuItem(HWND window, UINT id);
+// A request of the window's own scroll bar (bar SB_VERT or SB_HORZ):
+// WM_VSCROLL or WM_HSCROLL with the code and the position as given.
+void ScrollRequest(HWND window, int bar, UINT code, int pos);
+
 // Where user actions come from: the scripted driver (UI_SCRIPT), the
 // terminal driver, or a test's own.
 class UiDriver {

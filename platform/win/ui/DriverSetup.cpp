@@ -1,0 +1,34 @@
+// Choosing the UI driver when the program starts.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "Drivers.h"
+#include "MessageBoxes.h"
+#include "win/Testing.h"
+
+namespace winlayer {
+
+void InstallDriverFromEnvironment() {
+  SetMessageBoxHandler(script::ShowMessageBox);
+  const char* path = std::getenv("UI_SCRIPT");
+  if (!path || !*path) {
+    SetDriver(std::make_unique<script::NoInputDriver>());
+    return;
+  }
+  const std::string unreadable = std::string("cannot read the script \"") + path + "\" that UI_SCRIPT names";
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) script::Fail(unreadable);
+  std::ifstream file(path, std::ios::binary);
+  const std::string content(std::istreambuf_iterator<char>(file), {});
+  if (!file.is_open() || file.bad()) script::Fail(unreadable);
+  script::Script parsed;
+  if (auto error = script::ReadScript(content, parsed))
+    script::Fail("line " + std::to_string(error->line) + ": " + error->message);
+  SetDriver(std::make_unique<script::ScriptDriver>(std::move(parsed)));
+}
+
+}  // namespace winlayer

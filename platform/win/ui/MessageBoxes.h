@@ -1,0 +1,28 @@
+#pragma once
+// Message boxes on the screen: each is an entry of the modal stack that
+// waits until the person answers it.
+#include <optional>
+#include <string>
+
+#include "win/internal/Screen.h"
+
+namespace winlayer::script {
+
+// The handler behind MessageBoxA: shows the box, runs the person at the
+// screen until it is answered, writes its transcript line and returns the
+// answer (IDOK, IDCANCEL, IDYES or IDNO).
+int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// The innermost open box, or null.
+MessageBoxState* InnermostBox();
+
+// The person's ways to end a box: one of its buttons, Enter and Escape,
+// and the close box of its caption. A problem when the box cannot take it.
+std::optional<std::string> AnswerBox(MessageBoxState& box, int answer);
+std::optional<std::string> PressBoxKey(MessageBoxState& box, int virtualKey);
+std::optional<std::string> CloseBox(MessageBoxState& box);
+
+// How messages name an open box: message box "QUORVEL" "Do you want ...".
+std::string BoxName(const MessageBoxState& box);
+
+}  // namespace winlayer::script
