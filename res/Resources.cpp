@@ -1,0 +1,11 @@
+#include "res/Templates.h"
+
+const winlayer::ResourceModule& ModuleResources() {
+  static const winlayer::ResourceModule module = [] {
+    winlayer::ResourceModule m;
+    AppendMainDialogResources(m);
+    AppendZelmResources(m);
+    return m;
+  }();
+  return module;
+}
