@@ -65,10 +65,16 @@ bool MayReplace(const CString& target) {
   return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
 }
 
+// A value typed into a multi-line edit box may hold line breaks; each
+// becomes a blank, so that one row stays one line of the file and reads
+// back as that row instead of splitting into rows of its own.
 CString StoredValue(const CString& typed) {
   CString value = typed;
   value.Trim();
-  return value.IsEmpty() ? CString(kZelmEmptyValue) : value;
+  std::string text = value.str();
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text.empty() ? CString(kZelmEmptyValue) : CString(text);
 }
 
 bool WriteRows(crt::FILE* file, const std::vector<ZelmRow>& rows) {

@@ -57,6 +57,12 @@ TEST_F(ZelmWriterTest, WrittenFileReadsBackRowForRow) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"set1.zelm"}));
 }
 
+TEST_F(ZelmWriterTest, LineBreaksInsideAValueKeepTheRowOnOneLine) {
+  EXPECT_TRUE(Write("set1.zelm", {{"TITLE", "first\r\nsecond\nthird"}, {"REV", "B"}}));
+  EXPECT_EQ(FileBytes("set1.zelm"), "TITLE first  second third\r\nREV B");
+  EXPECT_EQ(ReadBack("set1.zelm"), (Rows{{"TITLE", "first  second third"}, {"REV", "B"}}));
+}
+
 TEST_F(ZelmWriterTest, ZeroRowsGiveAnEmptyFile) {
   PutFile("set1.zelm", "OLD value");
   EXPECT_TRUE(Write("set1.zelm", {}));
