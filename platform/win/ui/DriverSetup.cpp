@@ -1,7 +1,10 @@
 // Choosing the UI driver when the program starts.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,7 +19,13 @@ void InstallDriverFromEnvironment() {
   SetMessageBoxHandler(script::ShowMessageBox);
   const char* path = std::getenv("UI_SCRIPT");
   if (!path || !*path) {
-    SetDriver(std::make_unique<script::NoInputDriver>());
+    // A person at a terminal is asked at each wait; from a pipe or a file
+    // no answer can come, so nothing may wait for one.
+    if (isatty(STDIN_FILENO)) {
+      SetDriver(std::make_unique<script::TerminalDriver>(std::cin, std::cout, std::cerr));
+    } else {
+      SetDriver(std::make_unique<script::NoInputDriver>());
+    }
     return;
   }
   const std::string unreadable = std::string("cannot read the script \"") + path + "\" that UI_SCRIPT names";

@@ -1,7 +1,10 @@
 #pragma once
-// The UI drivers of this layer: the scripted one (UI_SCRIPT) and the one
-// for a run without input, which ends the program at the first wait.
+// The UI drivers of this layer: the scripted one (UI_SCRIPT), the one for
+// a person at a terminal, and the one for a run without input, which ends
+// the program at the first wait.
 #include <cstddef>
+#include <istream>
+#include <ostream>
 #include <string>
 
 #include "Script.h"
@@ -20,6 +23,31 @@ class ScriptDriver : public UiDriver {
  private:
   Script m_script;
   std::size_t m_next = 0;
+};
+
+// Asks a person at each wait: shows what waits for input, prompts, and
+// takes one line of the script language. A line the screen cannot take is
+// reported and asked for again; the end of the input ends the program.
+class TerminalDriver : public UiDriver {
+ public:
+  TerminalDriver(std::istream& in, std::ostream& out, std::ostream& err);
+  void WaitForInput() override;
+
+ private:
+  struct Shown {
+    const void* window = nullptr;  // the box or the dialog's handle
+    int changes = -1;
+    bool operator==(const Shown&) const = default;
+  };
+  void ShowScreen();
+  Action ReadAction();
+  void Report(const std::string& problem);
+
+  std::istream& m_in;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  int m_changes = 0;  // actions done so far that may have changed the screen
+  Shown m_shown;      // what the person last saw
 };
 
 class NoInputDriver : public UiDriver {

@@ -65,6 +65,13 @@ const char* AnswerWord(int answer) {
   }
 }
 
+// The words that name a box's answers, as `answer` takes them.
+std::string AnswerWords(const Buttons& set) {
+  std::string words;
+  for (int answer : set.answers) words += (words.empty() ? "" : "|") + std::string(AnswerWord(answer));
+  return words;
+}
+
 bool Has(const Buttons& set, int answer) {
   return std::find(set.answers.begin(), set.answers.end(), answer) != set.answers.end();
 }
@@ -116,6 +123,15 @@ int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   return box.answer;
 }
 
+MessageBoxState* WaitingBox() {
+  auto& stack = ModalStack();
+  for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
+    if (entry->box && !entry->box->answered) return entry->box;
+    if (entry->dialog && IsWindow(entry->dialog)) return nullptr;
+  }
+  return nullptr;
+}
+
 MessageBoxState* InnermostBox() {
   auto& stack = ModalStack();
   for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
@@ -152,6 +168,12 @@ std::optional<std::string> CloseBox(MessageBoxState& box) {
 
 std::string BoxName(const MessageBoxState& box) {
   return "message box " + Quote(box.caption) + " " + Quote(box.text);
+}
+
+std::string BoxView(const MessageBoxState& box) {
+  const Buttons& set = ButtonsOf(box.type);
+  return "box " + Quote(box.caption) + " " + IconOf(box.type) + " " + set.name + " " + Quote(box.text) +
+         " (answer " + AnswerWords(set) + ")";
 }
 
 }  // namespace winlayer::script

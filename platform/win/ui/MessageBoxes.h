@@ -16,6 +16,10 @@ int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // The innermost open box, or null.
 MessageBoxState* InnermostBox();
 
+// What takes input: the innermost open message box, unless a dialog
+// opened above it; an answered box waits only for the dialogs above it.
+MessageBoxState* WaitingBox();
+
 // The person's ways to end a box: one of its buttons, Enter and Escape,
 // and the close box of its caption. A problem when the box cannot take it.
 std::optional<std::string> AnswerBox(MessageBoxState& box, int answer);
@@ -24,5 +28,9 @@ std::optional<std::string> CloseBox(MessageBoxState& box);
 
 // How messages name an open box: message box "QUORVEL" "Do you want ...".
 std::string BoxName(const MessageBoxState& box);
+
+// The box as its transcript line names it, with the answers it takes:
+// box "QUORVEL" question okcancel "Do you want ...?" (answer ok|cancel).
+std::string BoxView(const MessageBoxState& box);
 
 }  // namespace winlayer::script

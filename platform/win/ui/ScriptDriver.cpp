@@ -30,7 +30,8 @@ void ScriptDriver::WaitForInput() {
 }
 
 void NoInputDriver::WaitForInput() {
-  Fail("no input: set UI_SCRIPT to a script of user actions (" + WaitingWindow() + " waits for input)");
+  Fail("no input: set UI_SCRIPT to a script of user actions, or run from a terminal (" + WaitingWindow() +
+       " waits for input)");
 }
 
 std::string WaitingWindow() {

@@ -8,18 +8,6 @@
 namespace winlayer::script {
 namespace {
 
-// What waits for input: the innermost open message box, or else the
-// innermost modal dialog. A box that is answered but still on the stack
-// waits for a dialog above it to end, and takes no more input.
-MessageBoxState* WaitingBox() {
-  auto& stack = ModalStack();
-  for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-    if (entry->box && !entry->box->answered) return entry->box;
-    if (entry->dialog && IsWindow(entry->dialog)) return nullptr;
-  }
-  return nullptr;
-}
-
 Problem WaitingDialog(Window*& dialog) {
   dialog = GetWindow(ActiveDialog());
   if (!dialog) return std::string("no window waits for input");

@@ -29,7 +29,8 @@ TEST(ScriptDriver, WithoutAScriptTheFirstWaitEndsTheProgram) {
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_EQ(run.out, kMainOpened);
   EXPECT_EQ(run.err,
-            "ui: error: no input: set UI_SCRIPT to a script of user actions (dialog 200 \"Test Main\" waits for "
+            "ui: error: no input: set UI_SCRIPT to a script of user actions, or run from a terminal (dialog 200 "
+            "\"Test Main\" waits for "
             "input)\n");
 }
 
