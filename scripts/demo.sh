@@ -3,7 +3,8 @@
 # session script, the user's steps in the dialogs (ui.txt), Quorvel.ini, its
 # tables and its ZELM team directory from demo/ into demo/run/, and runs
 # quorvel there with the built proe2001 first on PATH. Prints the program's
-# output, its exit code and the host's record of every request.
+# output and its exit code; the host's record of every request stays in
+# demo/run/record.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -32,6 +33,5 @@ set +e
 status=$?
 set -e
 echo "== quorvel exited with $status"
-echo "== the host's record ($run/record.txt)"
-cat record.txt
+echo "== the host's record of every request: $run/record.txt"
 exit "$status"
