@@ -19,6 +19,7 @@ namespace crt {
 struct FILE {
   std::FILE* host = nullptr;
   bool text = true;
+  bool atCtrlZ = false;  // a text-mode read met Ctrl-Z
   ~FILE() {
     if (host) std::fclose(host);
   }
@@ -78,8 +79,17 @@ crt::FILE& Checked(crt::FILE* file, const char* call) {
   return *file;
 }
 
+// In text mode Ctrl-Z ends the file for reading, as the Windows runtime
+// has it: editors of the DOS era put one after the last line.
+constexpr int kCtrlZ = 0x1A;
+
 int ReadChar(crt::FILE& file) {
+  if (file.atCtrlZ) return EOF;
   const int ch = std::getc(file.host);
+  if (file.text && ch == kCtrlZ) {
+    file.atCtrlZ = true;
+    return EOF;
+  }
   if (ch != '\r' || !file.text) return ch;
   const int next = std::getc(file.host);
   if (next == '\n') return '\n';
@@ -181,7 +191,10 @@ int fflush(FILE* file) {
   // As in C, no file means every open one.
   return std::fflush(file ? file->host : nullptr);
 }
-int feof(FILE* file) { return std::feof(Checked(file, "feof").host); }
+int feof(FILE* file) {
+  const FILE& in = Checked(file, "feof");
+  return in.atCtrlZ || std::feof(in.host);
+}
 int ferror(FILE* file) { return std::ferror(Checked(file, "ferror").host); }
 
 }  // namespace crt

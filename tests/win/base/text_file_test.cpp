@@ -50,6 +50,8 @@ TEST_F(TextFile, ReadsInChunksAsFgetsDoes) {
       {"CR LF split by the chunk size", "abc\r\n", "r", 4, {"abc", "\n"}},
       {"an empty file gives nothing", "", "r", 100, {}},
       {"binary mode keeps CR LF", "a\r\nb", "rb", 100, {"a\r\n", "b"}},
+      {"Ctrl-Z ends the file in text mode", "a\r\nb\x1a\r\nc\r\n", "r", 100, {"a\n", "b"}},
+      {"binary mode reads past Ctrl-Z", "a\x1a" "b", "rb", 100, {"a\x1a" "b"}},
   };
   for (const ReadCase& c : cases) {
     dir.Write("in.txt", c.bytes);
