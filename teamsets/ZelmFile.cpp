@@ -14,7 +14,7 @@ namespace {
 
 // A line is read 499 characters at a time, its line end counted; the rest
 // of a longer line comes in as a line of its own.
-constexpr int kPieceMax = 499;
+constexpr int kChunkMax = 499;
 // Paths are text objects: no length makes a path unusable.
 constexpr std::size_t kAnyPathLength = std::numeric_limits<std::size_t>::max();
 
@@ -51,12 +51,12 @@ ZelmEntry* NextRecord(ZelmEntry& first, ZelmEntry* last) {
 }
 
 bool ReadRows(LineReader& reader, ZelmEntry& first) {
-  std::string piece;
+  std::string chunk;
   ZelmEntry* last = nullptr;
-  while (reader.ReadChunk(piece)) {
-    if (IsBlankLine(piece)) continue;
+  while (reader.ReadChunk(chunk)) {
+    if (IsBlankLine(chunk)) continue;
     // Only the line feed goes: blanks and tabs at either end are data.
-    const std::string line = piece.back() == '\n' ? StripLastChar(piece) : piece;
+    const std::string line = chunk.back() == '\n' ? StripLastChar(chunk) : chunk;
     const ZelmLine parts = SplitLine(line);
     if (parts.name.size() > static_cast<std::size_t>(kNameMax)) {
       ShowError(kNameTooLongMessage);
@@ -93,7 +93,7 @@ bool ReadZelmFile(ZelmEntry& first, const CString& fileName) {
   first.name.clear();
   first.value.clear();
   ReleaseRest(first.next);
-  LineReader reader(ZelmFilePath(fileName).str(), kAnyPathLength, kPieceMax);
+  LineReader reader(ZelmFilePath(fileName).str(), kAnyPathLength, kChunkMax);
   if (!reader.IsOpen()) {
     ShowError(kNotFoundMessage);
     return false;

@@ -79,6 +79,7 @@ void CZelmModifyDlg::ReadPickedFile(const CString& pick) {
   }
   m_pSaveButton->EnableWindow(TRUE);
   m_bNoSelection = false;
+  m_shownFile = pick;
   m_pPanel.reset();
   OnInitDialog();
   if (m_pPanel->ShowsPartOfFile()) ShowMessage(ZelmPartShownMessage(m_pPanel->FileEntries()), MB_ICONWARNING | MB_OK);
@@ -87,6 +88,7 @@ void CZelmModifyDlg::ReadPickedFile(const CString& pick) {
 // The list read last stays; with a count of 0 the new panel has no rows.
 void CZelmModifyDlg::ForgetPick() {
   m_bNoSelection = true;
+  m_shownFile.Empty();
   m_pPanel.reset();
   g_nZelmEntries = 0;
   OnInitDialog();
@@ -105,9 +107,11 @@ void CZelmModifyDlg::OnSaveAndQuit() {
   // The question has no owner window: a pick made while it was open has
   // built a panel of another file, whose rows must not go into this one.
   if (IsModalLoopEnded() || panelAsked != m_nBuilds) return;
-  // A file that could not be written keeps the dialog open with the
-  // edited values.
-  if (!m_pPanel->SaveZelmFile(pick + kZelmExtension)) return;
+  // The rows go back into the file they were read from: after a change of
+  // the directory the refill may show another file's name at the index
+  // picked, and that file must not take these rows. A file that could not
+  // be written keeps the dialog open with the edited values.
+  if (!m_pPanel->SaveZelmFile(m_shownFile + kZelmExtension)) return;
   m_bSaved = true;
   EndDialog(IDOK);
 }

@@ -35,6 +35,7 @@ class CZelmModifyDlg : public CDialog {
   int m_nSelected = 0;   // the combo index picked last; -1 for none
   bool m_bReading = false;
   int m_nBuilds = 0;  // panels built so far: a question asked about one panel acts on no other
+  CString m_shownFile;  // the pick whose rows the panel holds; empty for none
 
   DECLARE_MESSAGE_MAP()
 };

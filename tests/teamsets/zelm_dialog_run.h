@@ -32,7 +32,8 @@ class ZelmDialogTest : public TeamDirTest {
     const std::string base = m_hostDir + "-run";
     WriteText(base + ".script", script);
     std::vector<std::string> env = {"UI_SCRIPT=" + base + ".script", "ZELM_TEST_DIALOGS=" + dialogs,
-                                    "ZELM_TEST_TEAM_DIR=" + RunTeamDir(), "ZELM_TEST_NAMES=" + names};
+                                    "ZELM_TEST_TEAM_DIR=" + RunTeamDir(), "ZELM_TEST_NAMES=" + names,
+                                    "ZELM_TEST_REMOVE_ON_OPEN=" + m_removeOnOpen};
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       if (entry.rfind("ASAN_OPTIONS=", 0) == 0 || entry.rfind("UBSAN_OPTIONS=", 0) == 0 ||
@@ -51,6 +52,9 @@ class ZelmDialogTest : public TeamDirTest {
   // Runs from now on name this team directory (one that may not exist).
   void UseTeamDir(const std::string& teamDir) { m_runTeamDir = teamDir; }
   const std::string& RunTeamDir() const { return m_runTeamDir.empty() ? TeamDir() : m_runTeamDir; }
+  // In runs from now on, this file of the team directory is deleted once
+  // the Modify dialog has opened, as another user of the folder would.
+  void RemoveOnOpen(const std::string& fileName) { m_removeOnOpen = fileName; }
 
   // A text as the transcript writes it between its quotes.
   static std::string Escaped(const std::string& text) {
@@ -99,6 +103,7 @@ class ZelmDialogTest : public TeamDirTest {
 
  private:
   std::string m_runTeamDir;
+  std::string m_removeOnOpen;
 
   static void WriteText(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);

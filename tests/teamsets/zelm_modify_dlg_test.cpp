@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "teamsets/ZelmListing.h"
 #include "zelm_dialog_run.h"
 
 namespace {
@@ -268,6 +270,33 @@ TEST_F(ZelmModifyDlgTest, APickWhileTheSaveQuestionIsOpenWritesNothing) {
   EXPECT_EQ(ControlLines(run, "static 7100"), Lines{"static 7100 \"B\" at 10,10,18,30 font=Verdana,8"});
   EXPECT_EQ(FileBytes("a.zelm"), "A 1");
   EXPECT_EQ(FileBytes("b.zelm"), "B 2");
+}
+
+// Someone else deletes the first listed file after the dialog has opened;
+// the refill after the pick selects by position, so the combo box then
+// names the file after the one picked. Save writes the rows shown into the
+// file they were read from and leaves the file the combo box names alone.
+TEST_F(ZelmModifyDlgTest, AfterTheDirectoryChangedSaveWritesTheRowsIntoTheirOwnFile) {
+  // Each file holds one row named after it: a.zelm holds "A 1".
+  const auto label = [](const std::string& stem) { return std::string(1, static_cast<char>(std::toupper(stem[0]))); };
+  for (const std::string stem : {"a", "b", "c"}) PutFile(stem + ".zelm", label(stem) + " 1");
+  // The dialog lists the folder in this same order.
+  const std::vector<CString> listed = ListZelmFiles();
+  ASSERT_EQ(listed.size(), 3u);
+  const std::string picked(listed[1]), shifted(listed[2]);
+  RemoveOnOpen(std::string(listed[0]) + ".zelm");
+  const DialogRun run = Run("modify",
+                            "select 1050 " + picked + "\n"
+                            "dump\n"
+                            "type 135/\"" + label(picked) + "\" changed\n"
+                            "click \"Save  File & Quit\"\n"
+                            "answer yes\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ControlLines(run, "combo 1050"),
+            Lines{Combo(shifted, "\"--Select--\",\"" + picked + "\",\"" + shifted + "\"", 2)});
+  EXPECT_EQ(LinesStarting(run, "dialog"), (Lines{Opened(), Ended()}));
+  EXPECT_EQ(FileBytes(picked + ".zelm"), label(picked) + " changed");
+  EXPECT_EQ(FileBytes(shifted + ".zelm"), label(shifted) + " 1");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 //   ZELM_TEST_TEAM_DIR the team directory (teamDir) in its Windows form
 //   ZELM_TEST_NAMES    the team names of zelm_table, blank-separated, or
 //                      "#N" for the names P1 to PN
+//   ZELM_TEST_REMOVE_ON_OPEN a file of the team directory that someone else
+//                      deletes once the Modify dialog has listed the folder
 // After each dialog it writes "app: entries N" with g_nZelmEntries and the
 // entries of the list read last as "app: entry NAME=VALUE".
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "data/Records.h"
 #include "teamsets/ZelmAddDlg.h"
 #include "teamsets/ZelmDeleteDlg.h"
+#include "teamsets/ZelmFile.h"
 #include "teamsets/ZelmModifyDlg.h"
 #include "win/internal/Screen.h"
 
@@ -25,11 +28,11 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-std::unique_ptr<ParamTables> TeamNames(const std::string& spec) {
+std::unique_ptr<ParamTables> TeamNames(const std::string& list) {
   auto tables = std::make_unique<ParamTables>();
   tables->zelmNames = std::make_unique<ZelmEntry>();
-  std::istringstream words(spec.size() > 1 && spec[0] == '#' ? std::string() : spec);
-  const int generated = spec.size() > 1 && spec[0] == '#' ? std::stoi(spec.substr(1)) : 0;
+  std::istringstream words(list.size() > 1 && list[0] == '#' ? std::string() : list);
+  const int generated = list.size() > 1 && list[0] == '#' ? std::stoi(list.substr(1)) : 0;
   ZelmEntry* last = nullptr;
   auto add = [&](const std::string& name) {
     if (last) {
@@ -46,6 +49,22 @@ std::unique_ptr<ParamTables> TeamNames(const std::string& spec) {
   return tables;
 }
 
+// The Modify dialog of a team whose directory changes behind it: the file
+// goes once the dialog has opened and listed the folder.
+class CChangedDirModifyDlg : public CZelmModifyDlg {
+ protected:
+  BOOL OnInitDialog() override {
+    const BOOL result = CZelmModifyDlg::OnInitDialog();
+    const std::string gone = Env("ZELM_TEST_REMOVE_ON_OPEN");
+    if (!m_bRemoved && !gone.empty()) DeleteFileA(ZelmFilePath(gone.c_str()));
+    m_bRemoved = true;
+    return result;
+  }
+
+ private:
+  bool m_bRemoved = false;
+};
+
 void ReportList() {
   winlayer::TranscriptLine("app: entries " + std::to_string(g_nZelmEntries));
   int shown = 0;
@@ -60,7 +79,7 @@ void Open(const std::string& which) {
   } else if (which == "modify") {
     // The main dialog opens the Modify dialog with no list held.
     g_pZelmEntries.reset();
-    CZelmModifyDlg dialog;
+    CChangedDirModifyDlg dialog;
     dialog.DoModal();
   } else if (which == "delete") {
     CZelmDeleteDlg dialog;
