@@ -36,6 +36,11 @@ void AdvanceRowCursor(Panel& panel, bool dropDownToo) {
   panel.m_nComboBottom += kRowStep;
 }
 
+// Escape in a row closes as Escape in the main dialog does.
+inline void PassCancelToMainDialog(CWnd& panel) {
+  if (CWnd* dialog = panel.GetParent()) dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
 // The rows plus two rows' margin.
 inline int ContentHeight(int rows) { return (rows + 2) * kRowStep; }
 

@@ -38,6 +38,10 @@ void CMissingParamsPanel::DoDataExchange(CDataExchange*) {}
 
 BOOL CMissingParamsPanel::PreTranslateMessage(MSG* msg) { return CDialog::PreTranslateMessage(msg); }
 
+void CMissingParamsPanel::OnOK() {}
+
+void CMissingParamsPanel::OnCancel() { mainpanel::PassCancelToMainDialog(*this); }
+
 BOOL CMissingParamsPanel::OnInitDialog() {
   CDialog::OnInitDialog();
   GetWindowRect(&m_rcWindow);

@@ -32,6 +32,10 @@ void CPredefinedParamsPanel::DoDataExchange(CDataExchange*) {}
 
 BOOL CPredefinedParamsPanel::PreTranslateMessage(MSG* msg) { return CDialog::PreTranslateMessage(msg); }
 
+void CPredefinedParamsPanel::OnOK() {}
+
+void CPredefinedParamsPanel::OnCancel() { mainpanel::PassCancelToMainDialog(*this); }
+
 BOOL CPredefinedParamsPanel::OnInitDialog() {
   CDialog::OnInitDialog();
   GetWindowRect(&m_rcWindow);

@@ -27,6 +27,12 @@ class CPredefinedParamsPanel : public CDialog {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  // Enter and Escape in a row's edit box or drop-down list reach the panel,
+  // the innermost dialog around it; CDialog would end the panel and hide
+  // its rows while the main dialog stays open. Enter is ignored, and Escape
+  // goes on to the main dialog, which asks before it closes.
+  void OnOK() override;
+  void OnCancel() override;
 
   void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
   void OnHScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);

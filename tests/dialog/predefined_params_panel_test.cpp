@@ -1,6 +1,7 @@
 // The predefined panel through the real program and host: the geometry of
 // its rows, the 1000-slot limit of the row arrays (shared with the missing
-// panel), and the scroll rule on both axes of both main panels.
+// panel), the scroll rule on both axes of both main panels, and Enter and
+// Escape in the rows of both.
 #include <sstream>
 
 #include "QuorvelSession.h"
@@ -183,6 +184,27 @@ TEST_F(QuorvelSessionTest, TheBarFollowsThePosition) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(LineWith(r.out, "window 103"),
             "window 103 \"\" at 148,229 size 464,420 vscroll=0..75 page=402 pos=0 hscroll=0..1097 page=446 pos=430");
+}
+
+// A row's edit box or drop-down list sits in its panel, the innermost
+// dialog around it: Enter there changes nothing, and Escape asks to close
+// the main dialog as Escape anywhere else in it does. Neither panel hides.
+TEST_F(QuorvelSessionTest, EnterInARowIsIgnoredAndEscapeAsksToClose) {
+  Write("part_par_table", "PART_NO 20 Y\nNOTE 10 N\nFINISH 10 N\n");
+  Write("model.prt", "kind part\nstring PART_NO A-100\n");
+  const RunResult r = RunSteps(
+      "focus 103/\"PART_NO\"\nkey enter\nfocus 104/\"NOTE\"\nkey enter\nfocus 104/\"FINISH\"\nkey enter\n"
+      "dump 103\ndump 104\n"
+      "focus 104/\"NOTE\"\nkey escape\nanswer cancel\nfocus 103/\"PART_NO\"\nkey escape\nanswer ok\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(LinesStartingWith(r.out, "window 10"),
+            (std::vector<std::string>{
+                "window 103 \"\" at 148,229 size 364,420 vscroll=0..75 page=402 pos=0 hscroll=0..406 page=346 pos=0",
+                "window 104 \"\" at 518,229 size 358,420 vscroll=0..100 page=402 pos=0 hscroll=0..298 page=340 pos=0"}));
+  const std::string question = R"(box "QUORVEL" question okcancel "Do you want to Close this window?" -> )";
+  EXPECT_EQ(LinesStartingWith(r.out, "box"), (std::vector<std::string>{question + "cancel", question + "ok"}));
+  EXPECT_EQ(LinesStartingWith(r.out, "dialog "),
+            (std::vector<std::string>{R"(dialog 102 "QUORVEL" opened)", "dialog 102 ended IDOK"}));
 }
 
 }  // namespace
