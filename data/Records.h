@@ -7,10 +7,8 @@
 #include <vector>
 
 // Limits of the records, in characters (terminator not counted).
-constexpr int kConfigFieldMax = 249;   // every ConfigPaths field
 constexpr int kConfigTokenMax = 99;    // a key or value of Quorvel.ini
 constexpr int kNameMax = 32;           // a parameter name of a table or ZELM file
-constexpr int kValueMax = 255;         // a value field of a record
 constexpr int kZelmValueMax = 256;     // a value of a ZELM file
 constexpr int kMaxAllowedValues = 250; // values of a choice list
 constexpr int kMaxMaterials = 250;     // materials of a part
