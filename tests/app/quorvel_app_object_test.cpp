@@ -4,8 +4,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
+#include "TestFiles.h"
 #include "app/QuorvelApp.h"
 #include "data/Records.h"
 #include "dialog/QuorvelButton.h"
@@ -36,7 +37,7 @@ class AppObjectTest : public ::testing::Test {
     char pattern[] = "/tmp/app_object_XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     dir_ = pattern;
-    std::ofstream(dir_ / "part.prt") << "kind part\n";
+    WriteText(dir_ / "part.prt", "kind part\n");
     setenv("PATH", (std::string(HOST_DIR) + ":/usr/bin:/bin").c_str(), 1);
     setenv("PROE_SESSION", (dir_ / "session.txt").c_str(), 1);
     setenv("WAIT_FRPROE", "10", 1);
@@ -47,7 +48,7 @@ class AppObjectTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  void Script(const std::string& text) { std::ofstream(dir_ / "session.txt") << text; }
+  void Script(const std::string& text) { WriteText(dir_ / "session.txt", text); }
 
   std::filesystem::path dir_;
 };
@@ -66,8 +67,8 @@ TEST_F(AppObjectTest, TheLoopServesPicksUntilTheHostEndsAndExitInstanceReleasesT
 TEST_F(AppObjectTest, TheButtonOfEachMenuRunsTheSameAction) {
   const std::string record = (dir_ / "record.txt").string();
   setenv("PROE_RECORD", record.c_str(), 1);
-  std::ofstream(dir_ / "frame.asm") << "kind assembly\n";
-  std::ofstream(dir_ / "frame.drw") << "kind drawing\n";
+  WriteText(dir_ / "frame.asm", "kind assembly\n");
+  WriteText(dir_ / "frame.drw", "kind drawing\n");
   Script("open " + (dir_ / "part.prt").string() + "\npick part QUORVEL\n" +
          "open " + (dir_ / "frame.asm").string() + "\npick assembly QUORVEL\n" +
          "open " + (dir_ / "frame.drw").string() + "\npick drawing QUORVEL\n");

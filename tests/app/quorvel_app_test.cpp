@@ -1,7 +1,15 @@
 // The whole program: quorvel with the built proe2001 on PATH, driven by a
 // session script. The button's action has tests of its own; these sessions
 // do not pick it.
-#include "program_runner.h"
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ProcessRun.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -32,7 +40,7 @@ class QuorvelTest : public ::testing::Test {
 
   RunResult Run(const std::string& script) {
     Write("session.txt", script);
-    return RunProgram(QUORVEL_PATH, dir_, env_);
+    return RunProgram({.program = QUORVEL_PATH, .dir = dir_, .env = env_});
   }
 
   // A stand-in for proe2001 made of a shell script, first on PATH.

@@ -3,27 +3,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "MessageBoxRecorder.h"
+#include "TestFiles.h"
 #include "data/Records.h"
-#include "win/Testing.h"
-#include "win/Windows.h"
-
-struct ShownBox {
-  std::string text;
-  std::string caption;
-  UINT type;
-  bool operator==(const ShownBox&) const = default;
-};
-
-inline ShownBox ErrorBox(const std::string& text) { return {text, "QUORVEL", MB_ICONERROR | MB_OK}; }
-
-inline void PrintTo(const ShownBox& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\", \"" << box.caption << "\", 0x" << std::hex << box.type << std::dec << "}";
-}
 
 // Names the cases of a table by their `name` field.
 struct CaseName {
@@ -39,15 +26,9 @@ class DataFileTest : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-data-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    winlayer::SetMessageBoxHandler([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-      EXPECT_EQ(owner, nullptr);
-      boxes_.push_back({text, caption, type});
-      return IDOK;
-    });
   }
 
   void TearDown() override {
-    winlayer::SetMessageBoxHandler(nullptr);
     g_pConfig.reset();
     std::filesystem::remove_all(dir_);
   }
@@ -55,14 +36,15 @@ class DataFileTest : public ::testing::Test {
   // Writes the bytes as they are, so that a test controls its line ends.
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::filesystem::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteText(path, bytes);
     return path.string();
   }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   std::filesystem::path dir_;
-  std::vector<ShownBox> boxes_;
+  MessageBoxRecorder recorder_{MessageBoxRecorder::Owners::None};
+  std::vector<ShownBox>& boxes_ = recorder_.boxes;
 };
 
 // The records of a list, walked by its count; the walk also checks that the

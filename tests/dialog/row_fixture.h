@@ -5,39 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "MessageBoxRecorder.h"
 #include "data/Records.h"
 #include "dialog/RowControls.h"
 #include "res/resource.h"
 #include "win/Afx.h"
-#include "win/Testing.h"
 
-struct ShownBox {
-  std::string text;
-  std::string caption;
-  UINT type;
-  bool operator==(const ShownBox&) const = default;
-};
 using Boxes = std::vector<ShownBox>;
-
-inline ShownBox ErrorBox(const std::string& text) { return {text, "QUORVEL", MB_ICONERROR | MB_OK}; }
-inline ShownBox WarningBox(const std::string& text) { return {text, "QUORVEL", MB_ICONWARNING | MB_OK}; }
-
-inline void PrintTo(const ShownBox& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\", \"" << box.caption << "\", 0x" << std::hex << box.type << std::dec << "}";
-}
 
 class RowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    winlayer::SetMessageBoxHandler([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-      EXPECT_EQ(owner, nullptr);
-      boxes_.push_back({text, caption, type});
-      return IDOK;
-    });
     ASSERT_TRUE(host_.Create(IDD_ABOUTBOX));
     Reset();
   }
@@ -47,7 +28,6 @@ class RowFixture : public ::testing::Test {
     g_pTables.reset();
     g_pMaterials.reset();
     host_.DestroyWindow();
-    winlayer::SetMessageBoxHandler(nullptr);
   }
 
   // Empty tables, no material, no row, no box shown.
@@ -98,7 +78,8 @@ class RowFixture : public ::testing::Test {
 
   void DropEdit(int slot) { g_editCtrls[slot].reset(); }
 
-  Boxes boxes_;
+  MessageBoxRecorder recorder_{MessageBoxRecorder::Owners::None};
+  Boxes& boxes_ = recorder_.boxes;
 
  private:
   PredefParam& AppendPredef(const std::string& name, int maxLength, char flag) {

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
+#include "ProcessRun.h"
+#include "TestFiles.h"
 
 class QuorvelSessionTest : public ::testing::Test {
  protected:
@@ -69,7 +70,7 @@ class QuorvelSessionTest : public ::testing::Test {
   RunResult RunSteps(const std::string& steps, const std::string& session = kPickPart) {
     Write("ui.txt", steps);
     Write("session.txt", session);
-    return RunProgram(QUORVEL_PATH_OR_EMPTY, dir_, env_);
+    return RunProgram({.program = QUORVEL_PATH_OR_EMPTY, .dir = dir_, .env = env_});
   }
 
   std::filesystem::path dir_;

@@ -2,11 +2,10 @@
 # PATH. A test executable that has such tests calls
 #   quorvel_whole_program(<target>)
 # which passes both paths as QUORVEL_PATH and HOST_DIR, and the bundled demo
-# folder as QUORVEL_DEMO_DIR, and gives it the support headers; without both
-# programs the definitions are left out and the tests skip themselves.
+# folder as QUORVEL_DEMO_DIR, and links it with the test support; without
+# both programs the definitions are left out and the tests skip themselves.
 function(quorvel_whole_program target)
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}
-                                                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../app)
+  target_link_libraries(${target} PRIVATE testsupport)
   if(TARGET quorvel AND TARGET proe2001)
     target_compile_definitions(${target} PRIVATE QUORVEL_PATH="$<TARGET_FILE:quorvel>"
                                                  HOST_DIR="$<TARGET_FILE_DIR:proe2001>"

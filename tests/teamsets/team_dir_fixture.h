@@ -10,17 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxRecorder.h"
 #include "data/Records.h"
 #include "win/Crt.h"
-#include "win/Testing.h"
 #include "win/Windows.h"
-
-struct RecordedBox {
-  HWND owner;
-  std::string text;
-  std::string caption;
-  UINT type;
-};
 
 class TeamDirTest : public ::testing::Test {
  protected:
@@ -32,14 +25,9 @@ class TeamDirTest : public ::testing::Test {
     g_pConfig->teamDir = WindowsForm(m_hostDir);
     g_pZelmEntries.reset();
     g_nZelmEntries = 0;
-    winlayer::SetMessageBoxHandler([this](HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-      m_boxes.push_back({owner, text, caption, type});
-      return IDOK;
-    });
   }
 
   void TearDown() override {
-    winlayer::SetMessageBoxHandler(nullptr);
     g_pZelmEntries.reset();
     g_nZelmEntries = 0;
     g_pConfig.reset();
@@ -93,5 +81,6 @@ class TeamDirTest : public ::testing::Test {
   }
 
   std::string m_hostDir;
-  std::vector<RecordedBox> m_boxes;
+  MessageBoxRecorder m_recorder;
+  std::vector<ShownBox>& m_boxes = m_recorder.boxes;
 };

@@ -3,20 +3,15 @@
 // opens the dialogs with UI_SCRIPT as the person's steps; a test checks its
 // transcript, its exit code and the files of the team directory.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
+#include "TestFiles.h"
 #include "team_dir_fixture.h"
-
-extern char** environ;
 
 struct DialogRun {
   int exitCode = -1;
@@ -29,23 +24,25 @@ class ZelmDialogTest : public TeamDirTest {
   // Runs the dialogs (blank-separated: add, modify, delete) with the script
   // and the team names of zelm_table.
   DialogRun Run(const std::string& dialogs, const std::string& script, const std::string& names = "") {
-    const std::string base = m_hostDir + "-run";
-    WriteText(base + ".script", script);
-    std::vector<std::string> env = {"UI_SCRIPT=" + base + ".script", "ZELM_TEST_DIALOGS=" + dialogs,
-                                    "ZELM_TEST_TEAM_DIR=" + RunTeamDir(), "ZELM_TEST_NAMES=" + names,
-                                    "ZELM_TEST_REMOVE_ON_OPEN=" + m_removeOnOpen};
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (entry.rfind("ASAN_OPTIONS=", 0) == 0 || entry.rfind("UBSAN_OPTIONS=", 0) == 0 ||
-          entry.rfind("PATH=", 0) == 0 || entry.rfind("TMPDIR=", 0) == 0)
-        env.push_back(entry);
-    }
+    const std::string scriptPath = m_hostDir + "-run.script";
+    WriteText(scriptPath, script);
+    // Of the test's own environment only what finds programs and temporary
+    // files and sets up the sanitizers passes, so that nothing else set for
+    // the test run reaches the dialogs.
+    ProgramStart start{.program = ZELM_DIALOGS_APP,
+                       .env = OnlyInherited({"ASAN_OPTIONS", "UBSAN_OPTIONS", "PATH", "TMPDIR"})};
+    start.env["UI_SCRIPT"] = scriptPath;
+    start.env["ZELM_TEST_DIALOGS"] = dialogs;
+    start.env["ZELM_TEST_TEAM_DIR"] = RunTeamDir();
+    start.env["ZELM_TEST_NAMES"] = names;
+    start.env["ZELM_TEST_REMOVE_ON_OPEN"] = m_removeOnOpen;
+    const RunResult result = RunProgram(start);
+    std::remove(scriptPath.c_str());
     DialogRun run;
-    run.exitCode = Spawn(env, base + ".out", base + ".err");
-    std::istringstream out(ReadText(base + ".out"));
+    run.exitCode = result.exitCode;
+    std::istringstream out(result.out);
     for (std::string line; std::getline(out, line);) run.lines.push_back(line);
-    run.errors = ReadText(base + ".err");
-    for (const char* ext : {".script", ".out", ".err"}) std::remove((base + ext).c_str());
+    run.errors = result.err;
     return run;
   }
 
@@ -104,33 +101,4 @@ class ZelmDialogTest : public TeamDirTest {
  private:
   std::string m_runTeamDir;
   std::string m_removeOnOpen;
-
-  static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-  }
-
-  static std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-
-  static int Spawn(const std::vector<std::string>& env, const std::string& out, const std::string& err) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    char program[] = ZELM_DIALOGS_APP;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
 };

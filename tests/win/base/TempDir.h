@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "TestFiles.h"
 
 class TempDir {
  public:
@@ -32,13 +32,8 @@ class TempDir {
     return m_path + "\\" + relative;
   }
 
-  void Write(const std::string& relative, const std::string& bytes) const {
-    std::ofstream(Host(relative), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(Host(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void Write(const std::string& relative, const std::string& bytes) const { WriteText(Host(relative), bytes); }
+  std::string Read(const std::string& relative) const { return ReadText(Host(relative)); }
   bool Exists(const std::string& relative) const {
     struct stat info;
     return ::lstat(Host(relative).c_str(), &info) == 0;

@@ -1,20 +1,13 @@
 #include "ScriptRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "TestFiles.h"
 
 namespace uitest {
 namespace {
@@ -27,55 +20,17 @@ std::string TempPath(const char* what) {
   return pattern;
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// The environment of the test, without the program's own variables.
-std::vector<std::string> BaseEnvironment() {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "UI_SCRIPT=", 10) != 0 && std::strncmp(*e, "UI_TEST_FLOW=", 13) != 0) env.emplace_back(*e);
-  }
-  return env;
-}
-
+// The test program's own variables are the script and the flow; the rest
+// of the test's environment passes as it is.
 ScriptRun Run(const std::optional<std::string>& scriptPath, const std::string& flow) {
 #ifndef WINUI_SCRIPT_APP
   ADD_FAILURE() << "the test program winui_script_app was not built";
   return {};
 #else
-  std::vector<std::string> env = BaseEnvironment();
-  if (scriptPath) env.push_back("UI_SCRIPT=" + *scriptPath);
-  if (!flow.empty()) env.push_back("UI_TEST_FLOW=" + flow);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const std::string outPath = TempPath("out"), errPath = TempPath("err");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
-  std::string program = WINUI_SCRIPT_APP;
-  char* argv[] = {program.data(), nullptr};
-  pid_t pid = 0;
-  ScriptRun run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  } else {
-    ADD_FAILURE() << "cannot start " << program;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadAll(outPath);
-  run.err = ReadAll(errPath);
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return run;
+  ProgramStart start{.program = WINUI_SCRIPT_APP};
+  start.env["UI_SCRIPT"] = scriptPath;
+  start.env["UI_TEST_FLOW"] = flow.empty() ? std::nullopt : std::optional<std::string>(flow);
+  return RunProgram(start);
 #endif
 }
 
@@ -84,7 +39,7 @@ ScriptRun Run(const std::optional<std::string>& scriptPath, const std::string& f
 ScriptRun RunScript(const std::optional<std::string>& script, const std::string& flow) {
   if (!script) return Run(std::nullopt, flow);
   const std::string path = TempPath("script");
-  std::ofstream(path, std::ios::binary) << *script;
+  WriteText(path, *script);
   ScriptRun run = Run(path, flow);
   std::remove(path.c_str());
   return run;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
+
 namespace uitest {
 
-struct ScriptRun {
-  int exitCode = -1;
-  std::string out;  // the transcript
-  std::string err;
-};
+// Its `out` is the transcript.
+using ScriptRun = RunResult;
 
 // Runs the test program with the script in a file named by UI_SCRIPT; with
 // no script, UI_SCRIPT is unset. `flow` is the program's UI_TEST_FLOW.

@@ -32,20 +32,12 @@ void ScreenTest::SetUp() {
   auto driver = std::make_unique<QueueDriver>();
   m_driver = driver.get();
   winlayer::SetDriver(std::move(driver));
-  winlayer::SetMessageBoxHandler([this](HWND, LPCSTR text, LPCSTR caption, UINT type) {
-    m_boxes.push_back(RecordedBox{text ? text : "", caption ? caption : "", type});
-    if (m_answers.empty()) return IDOK;
-    const int answer = m_answers.front();
-    m_answers.erase(m_answers.begin());
-    return answer;
-  });
 }
 
 void ScreenTest::TearDown() {
   EXPECT_TRUE(m_driver->Idle()) << "queued actions were left over";
   EXPECT_TRUE(winlayer::TopLevelWindows().empty()) << "windows were left on the screen";
   EXPECT_TRUE(winlayer::ModalStack().empty());
-  winlayer::SetMessageBoxHandler(nullptr);
   winlayer::SetDriver(nullptr);
   TestModule() = winlayer::ResourceModule{};
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxRecorder.h"
 #include "win/Afx.h"
 #include "win/Resource.h"
 #include "win/Testing.h"
@@ -33,12 +34,6 @@ class QueueDriver : public winlayer::UiDriver {
   std::deque<std::function<void()>> m_actions;
 };
 
-struct RecordedBox {
-  std::string text;
-  std::string caption;
-  UINT type;
-};
-
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -48,8 +43,8 @@ class ScreenTest : public ::testing::Test {
   void Then(std::function<void()> action) { m_driver->Then(std::move(action)); }
   // Message boxes are answered at once from this list (IDOK when empty)
   // and recorded.
-  void AnswerBoxes(std::vector<int> answers) { m_answers = std::move(answers); }
-  const std::vector<RecordedBox>& Boxes() const { return m_boxes; }
+  void AnswerBoxes(std::vector<int> answers) { m_boxes.Answer(std::move(answers)); }
+  const std::vector<ShownBox>& Boxes() const { return m_boxes.boxes; }
 
   // The transcript lines written while `run` ran.
   static std::vector<std::string> TranscriptOf(const std::function<void()>& run);
@@ -58,8 +53,7 @@ class ScreenTest : public ::testing::Test {
 
  private:
   QueueDriver* m_driver = nullptr;
-  std::vector<int> m_answers;
-  std::vector<RecordedBox> m_boxes;
+  MessageBoxRecorder m_boxes;
 };
 
 // A dialog template of the test module: a popup with a caption in
