@@ -2,6 +2,7 @@
 // the lines that cannot be done.
 #include <vector>
 
+#include "HostRecord.h"
 #include "host_fixture.h"
 
 namespace {
@@ -62,16 +63,7 @@ TEST_F(HostSessionTest, TheRecordHoldsEachRequestWithItsAnswer) {
     return 7;
   });
   EXPECT_EQ(Record(),
-            "Hello version=1\n"
-            "MenuFileRegister menu=\"part\" file=\"part.mnu\" -> status=0 id=1\n"
-            "MenuAuxfileRegister menu=\"part\" file=\"part.aux\" -> status=0 id=2\n"
-            "MenubuttonActionSet menu=\"part\" button=\"QUORVEL\" action=1 -> status=0\n"
-            "MenuFileRegister menu=\"assembly\" file=\"assembly.mnu\" -> status=0 id=3\n"
-            "MenuAuxfileRegister menu=\"assembly\" file=\"assembly.aux\" -> status=0 id=4\n"
-            "MenubuttonActionSet menu=\"assembly\" button=\"QUORVEL\" action=2 -> status=0\n"
-            "MenuFileRegister menu=\"drawing\" file=\"drawing.mnu\" -> status=0 id=5\n"
-            "MenuAuxfileRegister menu=\"drawing\" file=\"drawing.aux\" -> status=0 id=6\n"
-            "MenubuttonActionSet menu=\"drawing\" button=\"QUORVEL\" action=3 -> status=0\n"
+            std::string(kStartRecord) +
             "MdlCurrentGet -> status=0 model=1\n"
             "MdlToModelitem model=1 -> status=0 item={model=1 type=2 id=11}\n"
             "ParameterInit item={model=1 type=2 id=11} name=\"part_no\" -> status=0 name=\"PART_NO\"\n"
