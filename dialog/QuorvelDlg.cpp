@@ -151,7 +151,7 @@ LRESULT CQuorvelDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CQuorvelDlg::OnCloseDlg() {
   if (!m_bUpdated && ShowMessage(kCloseQuestion, MB_ICONQUESTION | MB_OKCANCEL) != IDOK) return;
   // Another press, answered while this question was open, has closed it.
-  if (m_bEnded) return;
+  if (!ContinueModal()) return;
   // A handler that waits in its message box while Close is pressed goes on
   // with the rows and the tables when the box is answered: they go once it
   // has returned. Alone, Close releases them at once.

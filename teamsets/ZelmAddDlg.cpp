@@ -81,9 +81,9 @@ void CZelmAddDlg::OnSaveAndQuit() {
   if (ZelmFileExists(name)) {
     CString question;
     question.Format(kOverwriteFormat, static_cast<LPCTSTR>(name));
-    if (!AskYesNo(question) || IsModalLoopEnded()) return;
+    if (!AskYesNo(question) || !ContinueModal()) return;
   }
-  if (!AskYesNo(kSaveQuestion) || IsModalLoopEnded()) return;
+  if (!AskYesNo(kSaveQuestion) || !ContinueModal()) return;
   // A file that could not be written keeps the dialog open with everything
   // typed, so nothing is lost.
   if (!m_pPanel->SaveZelmFile(name)) return;

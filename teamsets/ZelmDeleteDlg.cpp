@@ -52,7 +52,7 @@ void CZelmDeleteDlg::OnDeleteFile() {
   // The question has no owner window, so the dialog stays usable while it
   // is open: act only while the dialog is open and the item still stands
   // where it was asked about.
-  if (IsModalLoopEnded() || ZelmComboItem(m_zelmCombo, index) != pick) return;
+  if (!ContinueModal() || ZelmComboItem(m_zelmCombo, index) != pick) return;
   // A file that could not be deleted keeps its item, so the list never
   // shows a deletion that did not happen.
   if (!DeleteFileA(path)) {

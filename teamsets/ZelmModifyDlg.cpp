@@ -106,7 +106,7 @@ void CZelmModifyDlg::OnSaveAndQuit() {
   if (ShowMessage(kUpdateQuestion, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
   // The question has no owner window: a pick made while it was open has
   // built a panel of another file, whose rows must not go into this one.
-  if (IsModalLoopEnded() || panelAsked != m_nBuilds) return;
+  if (!ContinueModal() || panelAsked != m_nBuilds) return;
   // The rows go back into the file they were read from: after a change of
   // the directory the refill may show another file's name at the index
   // picked, and that file must not take these rows. A file that could not

@@ -28,14 +28,19 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     std::fprintf(stderr, "ui: error: no dialog template %u\n", templateId);
     return FALSE;
   }
-  m_bEnded = FALSE;
+  m_bEnded = false;
   m_nModalResult = -1;
   return winlayer::CreateDialogFromTemplate(*this, *t, parent ? parent->m_hWnd : nullptr) != nullptr;
 }
 
+namespace winlayer {
+bool DialogEnded(const CDialog& dialog) { return dialog.m_bEnded; }
+}  // namespace winlayer
+
 void CDialog::EndDialog(int result) {
+  if (m_bContinueModal) EndModalLoop(result);
   m_nModalResult = result;
-  m_bEnded = TRUE;
+  m_bEnded = true;
   // Windows hides a dialog as it ends, a modeless one too; a modal loop
   // sees the flag at its next test.
   ShowWindow(SW_HIDE);

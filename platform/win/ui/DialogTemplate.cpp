@@ -100,7 +100,7 @@ HWND CreateDialogFromTemplate(CDialog& dialog, const DialogTemplate& t, HWND par
   }
   if (!IsWindow(h)) return nullptr;
   CenterIfUnmoved(*GetWindow(h), before);
-  if ((t.style & WS_VISIBLE) && !dialog.IsModalLoopEnded()) dialog.ShowWindow(SW_SHOW);
+  if ((t.style & WS_VISIBLE) && !DialogEnded(dialog)) dialog.ShowWindow(SW_SHOW);
   return IsWindow(h) ? h : nullptr;
 }
 

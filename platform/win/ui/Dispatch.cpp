@@ -79,6 +79,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
+BOOL CWnd::ContinueModal() { return m_bContinueModal; }
+
+void CWnd::EndModalLoop(int result) {
+  m_nModalResult = result;
+  m_bContinueModal = FALSE;
+}
+
 LRESULT CWnd::Default() {
   const auto& messages = MessagesInFlight();
   if (messages.empty() || messages.back().hwnd != m_hWnd) {

@@ -69,18 +69,22 @@ INT_PTR CDialog::DoModal() {
   const bool disabledOwner = ownerWnd && ownerWnd->IsWindowEnabled();
   if (disabledOwner) ownerWnd->EnableWindow(FALSE);
 
-  m_bEnded = FALSE;
+  m_bEnded = false;
   m_nModalResult = -1;
+  // The loop counts as running from the dialog's creation on, so that an
+  // EndDialog in OnInitDialog ends it before it starts.
+  m_bContinueModal = TRUE;
   const HWND self = winlayer::CreateDialogFromTemplate(*this, *t, owner);
-  if (self && !m_bEnded) {
+  if (self && ContinueModal()) {
     ShowWindow(SW_SHOW);
     winlayer::TranscriptLine("dialog " + std::to_string(m_nIDTemplate) + " " +
                              winlayer::Quote(winlayer::GetWindow(self) ? winlayer::GetWindow(self)->text : "") +
                              " opened");
     winlayer::ModalStack().push_back(winlayer::ModalEntry{self, nullptr});
-    winlayer::RunModalLoop([&] { return m_bEnded || !winlayer::IsWindow(self); });
+    winlayer::RunModalLoop([&] { return !ContinueModal() || !winlayer::IsWindow(self); });
     winlayer::RemoveEntry(self);
   }
+  m_bContinueModal = FALSE;
   const INT_PTR result = m_nModalResult;
   if (disabledOwner && winlayer::IsWindow(owner)) CWnd::FromHandle(owner)->EnableWindow(TRUE);
   if (m_hWnd) DestroyWindow();

@@ -84,7 +84,7 @@ TEST_F(DispatchTest, CDialogTableRoutesIdCancelToTheVirtualOnCancel) {
   g_calls.clear();
   Command(dlg, IDCANCEL, BN_CLICKED);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"cancel"}));
-  EXPECT_TRUE(dlg.IsModalLoopEnded());
+  EXPECT_TRUE(winlayer::DialogEnded(dlg));
   EXPECT_FALSE(dlg.IsWindowVisible());
 }
 

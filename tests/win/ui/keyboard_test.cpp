@@ -60,7 +60,7 @@ TEST_F(DialogKeysTest, EscapeSendsIdCancelWhereverTheFocusIs) {
     winlayer::PressKey(VK_ESCAPE);
     ASSERT_FALSE(dlg.log.empty());
     EXPECT_EQ(dlg.log.front(), "2 BN_CLICKED") << focusId;
-    EXPECT_TRUE(dlg.IsModalLoopEnded());
+    EXPECT_TRUE(winlayer::DialogEnded(dlg));
   }
 }
 
@@ -100,10 +100,10 @@ TEST_F(DialogKeysTest, APanelThatEndsHidesAndHandsTheFocusToItsParent) {
   ASSERT_TRUE(panel.Create(kPanel, &dlg));
   winlayer::SetFocus(panel.GetDlgItem(1100)->m_hWnd);
   winlayer::PressKey(VK_ESCAPE);
-  EXPECT_TRUE(panel.IsModalLoopEnded());
+  EXPECT_TRUE(winlayer::DialogEnded(panel));
   EXPECT_FALSE(panel.IsWindowVisible());
   EXPECT_EQ(winlayer::GetFocus(), dlg.m_hWnd);
-  EXPECT_FALSE(dlg.IsModalLoopEnded());
+  EXPECT_FALSE(winlayer::DialogEnded(dlg));
 }
 
 TEST_F(DialogKeysTest, TheCloseBoxSendsIdCancelUnlessTheCancelButtonIsDisabled) {
@@ -117,7 +117,7 @@ TEST_F(DialogKeysTest, TheCloseBoxSendsIdCancelUnlessTheCancelButtonIsDisabled) 
   winlayer::ClickCloseBox(dlg.m_hWnd);
   ASSERT_FALSE(dlg.log.empty());
   EXPECT_EQ(dlg.log.front(), "2 BN_CLICKED");
-  EXPECT_TRUE(dlg.IsModalLoopEnded());
+  EXPECT_TRUE(winlayer::DialogEnded(dlg));
 }
 
 }  // namespace

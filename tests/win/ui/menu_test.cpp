@@ -62,10 +62,10 @@ TEST_F(MenuTest, ItemsReachOnSysCommandAndCloseGoesOnToIdCancel) {
   AboutDlg dlg;
   ASSERT_TRUE(dlg.Create(kDlg));
   winlayer::ChooseSystemMenuItem(dlg.m_hWnd, 0x0010);
-  EXPECT_FALSE(dlg.IsModalLoopEnded());
+  EXPECT_FALSE(winlayer::DialogEnded(dlg));
   winlayer::ChooseSystemMenuItem(dlg.m_hWnd, SC_CLOSE);
   EXPECT_EQ(dlg.commands, (std::vector<UINT>{0x0010, SC_CLOSE}));
-  EXPECT_TRUE(dlg.IsModalLoopEnded());
+  EXPECT_TRUE(winlayer::DialogEnded(dlg));
 }
 
 TEST_F(MenuTest, AWindowWithoutWsSysMenuHasNoSystemMenu) {

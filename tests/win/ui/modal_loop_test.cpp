@@ -111,6 +111,21 @@ TEST_F(ModalLoopTest, ADialogEndedInOnInitDialogNeverOpens) {
   EXPECT_EQ(lines, (std::vector<std::string>{"dialog 711 ended 7"}));
 }
 
+TEST_F(ModalLoopTest, ContinueModalHoldsOnlyWhileTheModalLoopRuns) {
+  MainDlg main;
+  CDialog modeless(kChild);
+  ASSERT_TRUE(modeless.Create(kChild));
+  EXPECT_FALSE(modeless.ContinueModal());
+  Then([&] {
+    EXPECT_TRUE(main.ContinueModal());
+    main.EndDialog(IDOK);
+    EXPECT_FALSE(main.ContinueModal());
+  });
+  TranscriptOf([&] { main.DoModal(); });
+  EXPECT_FALSE(main.ContinueModal());
+  modeless.DestroyWindow();
+}
+
 TEST_F(ModalLoopTest, TheLoopEndsWhenAHandlerDestroysTheDialog) {
   MainDlg main;
   Then([&] { main.DestroyWindow(); });

@@ -3,6 +3,12 @@
 // (Create), both built from a dialog template of the module's resources.
 #include "win/Wnd.h"
 
+class CDialog;
+namespace winlayer {
+// Whether EndDialog has run since the dialog's window was made.
+bool DialogEnded(const CDialog& dialog);
+}  // namespace winlayer
+
 class CDataExchange {
  public:
   CDataExchange(CWnd* dlgWnd, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlgWnd) {}
@@ -35,7 +41,6 @@ class CDialog : public CWnd {
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
-  BOOL IsModalLoopEnded() const { return m_bEnded; }
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
@@ -43,8 +48,11 @@ class CDialog : public CWnd {
 
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
-  int m_nModalResult = -1;
-  BOOL m_bEnded = FALSE;
 
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // Set by EndDialog, modal or modeless: a panel that ended stays hidden.
+  bool m_bEnded = false;
+  friend bool winlayer::DialogEnded(const CDialog& dialog);
 };

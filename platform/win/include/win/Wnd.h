@@ -83,6 +83,8 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL PreTranslateMessage(MSG* msg);
+  // TRUE while this window's modal loop runs (DoModal, until EndDialog).
+  virtual BOOL ContinueModal();
   // Called after the window is gone; the object stays, detached.
   virtual void PostNcDestroy() {}
 
@@ -98,6 +100,11 @@ class CWnd : public CCmdTarget {
   void OnPaint();
   void OnSysCommand(UINT id, LPARAM lParam);
   HCURSOR OnQueryDragIcon();
+
+  // Set while the window runs a modal loop; EndModalLoop clears it.
+  BOOL m_bContinueModal = FALSE;
+  void EndModalLoop(int result);
+  int m_nModalResult = -1;
 
   DECLARE_MESSAGE_MAP()
 };
