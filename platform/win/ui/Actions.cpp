@@ -112,7 +112,7 @@ Problem DumpActiveDialog() {
 
 Problem Perform(const Action& action) {
   switch (action.command) {
-    case Command::Key: return PressKeyInWaitingWindow(action.number);
+    case Command::Key: return PressKeyInWaitingWindow(action.number, action.modifiers);
     case Command::Close: return CloseWaitingWindow();
     case Command::SysMenu: return ChooseFromSystemMenu(action.number);
     case Command::Answer: {

@@ -144,6 +144,8 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
       Select(hWnd, static_cast<int>(found));
       return TRUE;
     }
+    // A drop-down list keeps the arrows and the letters, which pick items.
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
     case WM_SETFOCUS: NotifyParent(hWnd, CBN_SETFOCUS); return 0;
     case WM_KILLFOCUS: NotifyParent(hWnd, CBN_KILLFOCUS); return 0;
     default: return DefaultWindowProc(hWnd, message, wParam, lParam);

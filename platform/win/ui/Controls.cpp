@@ -29,6 +29,14 @@ LRESULT SwapIcon(Window& w, WPARAM which, LPARAM icon) {
   return reinterpret_cast<LRESULT>(previous);
 }
 
+LRESULT ButtonDialogCode(const Window& w) {
+  switch (w.style & BS_TYPEMASK) {
+    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_GROUPBOX: return DLGC_STATIC;
+    default: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+  }
+}
+
 }  // namespace
 
 LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -71,9 +79,13 @@ LRESULT ClassWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (w->kind) {
     case WindowKind::Edit: return EditProc(hWnd, message, wParam, lParam);
     case WindowKind::ComboBox: return ComboBoxProc(hWnd, message, wParam, lParam);
+    case WindowKind::Dialog: return DialogProc(hWnd, message, wParam, lParam);
     case WindowKind::Static:
+      if (message == WM_GETDLGCODE) return DLGC_STATIC;
+      break;
     case WindowKind::Button:
-    case WindowKind::Dialog: break;
+      if (message == WM_GETDLGCODE) return ButtonDialogCode(*w);
+      break;
   }
   return DefaultWindowProc(hWnd, message, wParam, lParam);
 }

@@ -1,41 +1,52 @@
 // The keyboard: the focus, one window at a time, and the keys. Moving the
 // focus sends WM_KILLFOCUS to the window that loses it and WM_SETFOCUS to
 // the one that gets it; their class procedures tell the parents
-// (EN_SETFOCUS, CBN_SETFOCUS, ...). A key goes to the focus window,
-// through PreTranslateMessage from there up its parents; the innermost
-// dialog around the focus applies the dialog rule for Enter and Escape.
+// (EN_SETFOCUS, CBN_SETFOCUS, ...). A key is a message in the queue, taken
+// as MFC's message loop takes it: offered to PreTranslateMessage from the
+// window up its parents, else translated into its character and sent.
+#include <deque>
+
 #include "LayerInternal.h"
 
 namespace winlayer {
 namespace {
 
 HWND g_focus = nullptr;
+UINT g_modifiers = 0;  // the modifier keys held while a key is pressed
 
-HWND CommandSource(CWnd& dialog, int id) {
-  CWnd* item = dialog.GetDlgItem(id);
-  return item ? item->m_hWnd : nullptr;
+std::deque<MSG>& PostedKeys() {
+  static std::deque<MSG> queue;
+  return queue;
 }
 
-void SendCommand(CWnd& dialog, int id) {
-  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(CommandSource(dialog, id)));
+// The character a key makes on a US keyboard, as TranslateMessage gives
+// it; 0 for a key that makes none.
+char CharOfKey(WPARAM vk, UINT modifiers) {
+  if (vk >= 'A' && vk <= 'Z') {
+    if (modifiers & kKeyCtrl) return static_cast<char>(vk - 'A' + 1);
+    return static_cast<char>(modifiers & kKeyShift ? vk : vk - 'A' + 'a');
+  }
+  if (vk >= '0' && vk <= '9') return modifiers & (kKeyShift | kKeyCtrl) ? 0 : static_cast<char>(vk);
+  switch (vk) {
+    case VK_TAB: return '\t';
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return 0x1B;
+    case VK_BACK: return '\b';
+    case VK_SPACE: return ' ';
+    default: return 0;
+  }
 }
 
-// Enter presses the push button that has the focus, else the enabled
-// default push button, else sends IDOK.
-void PressEnter(CDialog& dialog) {
-  const HWND focus = GetFocus();
-  Window* f = GetWindow(focus);
-  if (f && IsPushButton(*f) && f->parent && f->parent->handle == dialog.m_hWnd) {
-    NotifyParent(focus, BN_CLICKED);
-    return;
+// MFC's walk: the window's object and then its parents' objects, the
+// innermost first; the first that takes the message ends the walk.
+bool WalkPreTranslateTree(MSG& msg) {
+  for (Window* w = GetWindow(msg.hwnd); w;) {
+    const HWND h = w->handle;
+    if (ObjectOf(*w)->PreTranslateMessage(&msg)) return true;
+    w = GetWindow(h);
+    w = w ? w->parent : nullptr;
   }
-  const HWND def = DefaultPushButton(dialog.m_hWnd);
-  if (def && GetWindow(def)->enabled) {
-    NotifyParent(def, BN_CLICKED);
-    return;
-  }
-  SendCommand(dialog, IDOK);
+  return false;
 }
 
 }  // namespace
@@ -56,47 +67,35 @@ void SetFocus(HWND hWnd) {
   if (hWnd && g_focus == hWnd) ::SendMessage(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
 }
 
-HWND FirstTabStop(HWND dialog) {
-  Window* w = GetWindow(dialog);
-  if (!w) return nullptr;
-  for (Window* c : w->children)
-    if (c->visible && c->enabled && (c->style & WS_TABSTOP)) return c->handle;
-  return nullptr;
+bool KeyHeld(UINT modifier) { return (g_modifiers & modifier) != 0; }
+
+void TranslateKeyMessage(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return;
+  const char ch = CharOfKey(msg.wParam, g_modifiers);
+  if (!ch) return;
+  PostedKeys().push_back(
+      MSG{msg.hwnd, static_cast<UINT>(msg.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR), static_cast<unsigned char>(ch), 0});
 }
 
-HWND DefaultPushButton(HWND dialog) {
-  Window* w = GetWindow(dialog);
-  if (!w) return nullptr;
-  for (Window* c : w->children)
-    if (c->kind == WindowKind::Button && (c->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return c->handle;
-  return nullptr;
-}
+void PressKey(UINT vk) { PressKey(vk, 0); }
 
-void PressKey(UINT vk) {
-  // With nothing focused, keys go to the active window.
-  const HWND target = GetFocus() ? GetFocus() : ActiveDialog();
+void PressKey(UINT vk, UINT modifiers) {
+  const HWND focus = GetFocus();
+  // With nothing focused, keys go to the active window as system keys.
+  const HWND target = focus ? focus : ActiveDialog();
   if (!target) return;
-  MSG msg{target, WM_KEYDOWN, vk, 0};
-  for (Window* w = GetWindow(target); w;) {
-    const HWND h = w->handle;
-    if (ObjectOf(*w)->PreTranslateMessage(&msg)) return;
-    w = GetWindow(h);
-    w = w ? w->parent : nullptr;
+  const bool system = (modifiers & kKeyAlt) || !focus;
+  const UINT heldBefore = g_modifiers;
+  g_modifiers = modifiers;
+  PostedKeys().push_back(MSG{target, static_cast<UINT>(system ? WM_SYSKEYDOWN : WM_KEYDOWN), vk, 0});
+  while (!PostedKeys().empty()) {
+    MSG msg = PostedKeys().front();
+    PostedKeys().pop_front();
+    if (!IsWindow(msg.hwnd) || WalkPreTranslateTree(msg) || !IsWindow(msg.hwnd)) continue;
+    TranslateKeyMessage(msg);
+    ::SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
   }
-  ::SendMessage(target, WM_KEYDOWN, vk, 0);
+  g_modifiers = heldBefore;
 }
 
 }  // namespace winlayer
-
-BOOL CDialog::PreTranslateMessage(MSG* msg) {
-  if (!m_hWnd || msg->message != WM_KEYDOWN || !winlayer::IsSelfOrDescendant(m_hWnd, msg->hwnd)) return FALSE;
-  if (msg->wParam == VK_ESCAPE) {
-    winlayer::SendCommand(*this, IDCANCEL);
-    return TRUE;
-  }
-  if (msg->wParam == VK_RETURN) {
-    winlayer::PressEnter(*this);
-    return TRUE;
-  }
-  return FALSE;
-}

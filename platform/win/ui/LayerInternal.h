@@ -39,6 +39,7 @@ LRESULT ClassWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Sets a window's text; a shown control is repainted.
 void SetTextAndRepaint(HWND hWnd, std::string text);
 // What a new window starts with: its scroll bars, its system menu, the
@@ -76,15 +77,21 @@ HBRUSH StockBrush(UINT ctlColor);
 HDC RegisterDC(CDC* dc);
 void UnregisterDC(HDC dc);
 
-// --- Dialogs (DialogTemplate.cpp, Keyboard.cpp) ---
+// --- Dialogs (DialogTemplate.cpp, DialogManager.cpp, Keyboard.cpp) ---
 // Builds the dialog's window from its template, runs WM_SIZE and
 // WM_INITDIALOG and the first focus; `parent` for a child template, else
 // `owner`. Null when the template is missing.
 HWND CreateDialogFromTemplate(CDialog& dialog, const DialogTemplate& t, HWND parentOrOwner);
-// The first visible, enabled WS_TABSTOP control among the window's own
-// children, or null.
+// The first visible, enabled WS_TABSTOP control of the dialog in creation
+// order, or null.
 HWND FirstTabStop(HWND dialog);
-HWND DefaultPushButton(HWND dialog);
+// IsDialogMessage: TRUE when the key message is for the dialog or a window
+// in it, which it then has handled or translated and sent.
+BOOL DialogMessage(HWND dialog, MSG& msg);
+// TranslateMessage: queues the character that a key message makes.
+void TranslateKeyMessage(const MSG& msg);
+// Whether a modifier (kKeyShift, ...) is held with the key being pressed.
+bool KeyHeld(UINT modifier);
 HWND TopLevelAncestor(HWND hWnd);
 bool IsPushButton(const Window& w);
 

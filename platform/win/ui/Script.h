@@ -33,6 +33,7 @@ struct Action {
   int number = -1;      // select: the item index (#N); sysmenu: the command id;
                         // key: the virtual key; answer: IDOK, IDCANCEL, IDYES or IDNO;
                         // scroll: the position, -1 when none was given
+  UINT modifiers = 0;   // key: kKeyShift, kKeyCtrl, kKeyAlt
   bool byIndex = false; // select: the item is given as #N
   int bar = SB_VERT;    // scroll: SB_VERT or SB_HORZ
   int code = 0;         // scroll: SB_LINEUP ... SB_ENDSCROLL

@@ -1,9 +1,11 @@
+#include <cctype>
 #include <charconv>
 #include <string>
 #include <utility>
 
 #include "Script.h"
 #include "ScriptTokens.h"
+#include "win/internal/Screen.h"
 
 namespace winlayer::script {
 namespace {
@@ -15,7 +17,8 @@ struct Word {
   int value;
 };
 
-constexpr Word kKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}};
+constexpr Word kKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}};
+constexpr Word kModifiers[] = {{"shift", kKeyShift}, {"ctrl", kKeyCtrl}, {"alt", kKeyAlt}};
 constexpr Word kAnswers[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
 constexpr Word kBars[] = {{"vert", SB_VERT}, {"horz", SB_HORZ}};
 constexpr Word kScrollCodes[] = {
@@ -55,6 +58,35 @@ Problem LookUp(const Token& token, const Word (&words)[N], const char* what, int
   std::string message = std::string("unknown ") + what + " " + TokenSource(token) + ": expected";
   for (const Word& word : words) message += std::string(" ") + word.name;
   return message;
+}
+
+// A key, after modifiers joined by +: shift+tab, alt+D, ctrl+shift+enter;
+// a letter stands for its key.
+Problem ParseKey(const Token& token, Action& action) {
+  const std::string expected = "unknown key " + TokenSource(token) +
+                               ": expected enter, escape, tab or a letter, after shift+, ctrl+ or alt+";
+  if (token.quoted) return expected;
+  std::string_view rest = token.bare;
+  for (auto plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
+    const std::string_view name = rest.substr(0, plus);
+    const Word* modifier = nullptr;
+    for (const Word& word : kModifiers)
+      if (name == word.name) modifier = &word;
+    if (!modifier) return expected;
+    action.modifiers |= static_cast<UINT>(modifier->value);
+    rest.remove_prefix(plus + 1);
+  }
+  if (rest.size() == 1 && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    action.number = std::toupper(static_cast<unsigned char>(rest[0]));
+    return std::nullopt;
+  }
+  for (const Word& word : kKeys) {
+    if (rest == word.name) {
+      action.number = word.value;
+      return std::nullopt;
+    }
+  }
+  return expected;
 }
 
 Problem ParseTarget(const Token& token, Target& target) {
@@ -122,7 +154,7 @@ constexpr Syntax kSyntax[] = {
     {"type", Command::Type, "type TARGET TEXT", 2, 2, true},
     {"select", Command::Select, "select TARGET #N|TEXT", 2, 2, true},
     {"focus", Command::Focus, "focus TARGET", 1, 1, true},
-    {"key", Command::Key, "key enter|escape", 1, 1, false},
+    {"key", Command::Key, "key [shift+|ctrl+|alt+]enter|escape|tab|LETTER", 1, 1, false},
     {"close", Command::Close, "close", 0, 0, false},
     {"sysmenu", Command::SysMenu, "sysmenu ID", 1, 1, false},
     {"scroll", Command::Scroll, "scroll TARGET vert|horz CODE [POS]", 3, 4, true},
@@ -134,7 +166,7 @@ Problem ParseArguments(const std::vector<Token>& args, Action& action) {
   switch (action.command) {
     case Command::Type: return ParseText(args[1], action.text);
     case Command::Select: return ParseItem(args[1], action);
-    case Command::Key: return LookUp(args[0], kKeys, "key", action.number);
+    case Command::Key: return ParseKey(args[0], action);
     case Command::Answer: return LookUp(args[0], kAnswers, "answer", action.number);
     case Command::Scroll: return ParseScroll(args, action);
     case Command::SysMenu:

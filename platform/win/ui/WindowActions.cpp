@@ -17,15 +17,25 @@ Problem WaitingDialog(Window*& dialog) {
 
 }  // namespace
 
-Problem PressKeyInWaitingWindow(int virtualKey) {
-  if (MessageBoxState* box = WaitingBox()) return PressBoxKey(*box, virtualKey);
+Problem PressKeyInWaitingWindow(int virtualKey, UINT modifiers) {
+  if (MessageBoxState* box = WaitingBox()) {
+    if (virtualKey != VK_RETURN && virtualKey != VK_ESCAPE)
+      return BoxName(*box) + " takes enter and escape; answer it with answer";
+    return PressBoxKey(*box, virtualKey);
+  }
   Window* dialog = nullptr;
   if (auto problem = WaitingDialog(dialog)) return problem;
   // The active window holds the focus, so keys never reach the windows
   // behind it, even where a handler put the focus there.
   const HWND focus = GetFocus();
   if (focus && !IsSelfOrDescendant(dialog->handle, focus)) SetFocus(dialog->handle);
-  PressKey(static_cast<UINT>(virtualKey));
+  // A drop-down list picks an item by the letter typed into it; that is
+  // not carried out here, so it is refused rather than lost.
+  const Window* focused = GetWindow(GetFocus());
+  const bool letter = virtualKey >= 'A' && virtualKey <= 'Z' && !(modifiers & (kKeyAlt | kKeyCtrl));
+  if (letter && focused && focused->kind == WindowKind::ComboBox)
+    return "a letter typed into combo box " + std::to_string(focused->id) + " is not supported: use select";
+  PressKey(static_cast<UINT>(virtualKey), modifiers);
   return std::nullopt;
 }
 

@@ -44,11 +44,28 @@ TEST(Actions, KeysGoToTheInnermostDialogAroundTheFocus) {
   // Escape in the panel's edit box ends the panel, not the main dialog.
   ExpectErrors({{"focus 210/1101\nkey escape\nclick 210/1101\n", "line 3: edit 210/1101 is in a hidden window"}});
   // The child dialog has no tab stop, so none of its controls has the
-  // focus; the keys still go to the child, the active window.
-  ExpectTranscripts({{"click \"Open &Child\"\nkey escape\nclick 1004\nkey enter\nclose\n",
+  // focus: the keys go to the child, the active window, as system keys,
+  // which the dialog manager does not turn into IDCANCEL or IDOK.
+  ExpectTranscripts({{"click \"Open &Child\"\nkey escape\nkey enter\nclose\nclose\n",
                       "dialog 220 \"Child\" opened\ndialog 220 ended IDCANCEL\n"
-                      "dialog 220 \"Child\" opened\ndialog 220 ended IDOK\n"
                       "dialog 200 ended IDCANCEL\n"}});
+}
+
+TEST(Actions, TabShiftTabAndMnemonicsAreKeysOfTheScript) {
+  // The combo box fills its list each time it gets the focus; Alt+W
+  // presses "&Warn", Alt+N focuses the edit box after the label "&Name:",
+  // and a letter alone is typed there.
+  ExpectTranscripts({{"focus 1001\nkey tab\nkey shift+tab\nkey tab\nkey tab\nkey alt+w\nanswer ok\nkey alt+n\nkey j\n"
+                      "dump 1001\nclose\n",
+                      "app: kinds filled\napp: kinds filled\n"
+                      "box \"TEST\" warning okcancel \"Careful\" -> ok\napp: warn -> 1\n"
+                      "app: name \"j\"\n"
+                      "edit 1001 \"j\" at 75,11,195,31 focus font=MS Sans Serif,8 limit=8\n"
+                      "dialog 200 ended IDCANCEL\n"}});
+  ExpectErrors({{"select 1002 #0\nkey p\n", "line 2: a letter typed into combo box 1002 is not supported: use select"}},
+               "app: kinds filled\napp: kind #0 \"--Select--\"\napp: kind changed\n");
+  ExpectErrors({{"click \"Ask\"\nkey tab\n",
+                 "line 2: message box \"TEST\" \"Really ask?\" takes enter and escape; answer it with answer"}});
 }
 
 TEST(Actions, ScrollAWindowByItsOwnScrollBar) {

@@ -31,7 +31,9 @@ winlayer::DialogTemplate PanelTemplate() {
   return {kPanel, 0, 0, 200, 55, WS_CHILD | WS_VISIBLE | WS_VSCROLL | DS_SETFONT, 0, "", "Verdana", 8,
           {
               {ControlKind::Static, IDC_STATIC, "&Name:", 4, 4, 40, 8, SS_LEFT},
-              {ControlKind::Edit, kPanelNameEdit, "", 50, 2, 100, 12, WS_BORDER | WS_TABSTOP | ES_MULTILINE},
+              // Scrolls vertically, so it takes lines beyond its height.
+              {ControlKind::Edit, kPanelNameEdit, "", 50, 2, 100, 12,
+               WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL},
               {ControlKind::Static, IDC_STATIC, "Note", 4, 20, 40, 8, SS_LEFT},
               {ControlKind::Edit, kNoteEdit, "fixed", 50, 18, 100, 12, WS_BORDER | ES_READONLY},
               {ControlKind::Static, IDC_STATIC, "Secret", 4, 36, 40, 8, SS_LEFT},

@@ -45,6 +45,7 @@ struct Window {
   int limit = 30000;                 // edit boxes
   std::vector<std::string> items;    // combo boxes
   int curSel = -1;                   // combo boxes
+  int defId = 0;                     // dialogs: the id DM_SETDEFID set; 0 for none
   bool colorsSet = false;            // the parent's WM_CTLCOLOR set colours at the last paint
   COLORREF fg = 0, bg = 0;
   std::vector<MenuItem> systemMenu;  // windows with WS_SYSMENU: Move, Close, then what is appended
@@ -92,16 +93,29 @@ void RunModalLoop(const std::function<bool()>& done);
 // What the person at the screen does, as Windows carries it out: each call
 // sends the messages that the action causes. The drivers check first that
 // the target can take the action (exists, enabled, visible).
-// A key (VK_RETURN, VK_ESCAPE, ...) goes to the focus window (the active
-// dialog when nothing has the focus), through PreTranslateMessage from there
-// up its parents, then to the window itself.
-void PressKey(UINT vk);
+// A key (VK_RETURN, VK_ESCAPE, VK_TAB, 'A'..'Z', ...) with the modifiers
+// held: WM_KEYDOWN to the focus window, WM_SYSKEYDOWN with Alt or when
+// nothing has the focus (then to the active window). Each message goes
+// through PreTranslateMessage from its window up the parents, so that the
+// innermost dialog applies the dialog keys first; what nobody takes is
+// translated into its character (WM_CHAR, WM_SYSCHAR), which goes the
+// same way.
+enum : UINT { kKeyShift = 1, kKeyCtrl = 2, kKeyAlt = 4 };
+void PressKey(UINT vk, UINT modifiers);
+void PressKey(UINT vk);  // no modifiers
 // A mouse click on a push button: the button takes the focus, then its
 // parent receives BN_CLICKED.
 void ClickButton(HWND button);
 // Replaces an edit box's text as typing would: the edit box takes the focus,
 // the text is cut at its limit, EN_UPDATE and EN_CHANGE go to the parent.
+// A text whose lines the box cannot hold is refused whole, as the box
+// refuses the key that would break the line.
 void TypeText(HWND edit, std::string_view text);
+// The lines an edit box holds: 1 for a single-line box, as many as its
+// height shows for a multi-line box without ES_AUTOVSCROLL, 0 for no bound.
+int EditLineCapacity(HWND edit);
+// Whether the box holds the text's lines (line breaks as "\r\n" or "\n").
+bool EditTakesLines(HWND edit, std::string_view text);
 // Choosing from a drop-down list takes two steps, as the mouse does: the
 // click that opens the list gives it the focus (CBN_SETFOCUS, whose handler
 // may refill the list) and sends CBN_DROPDOWN; the click on an item selects
