@@ -160,6 +160,27 @@ TEST_F(ZelmDialogsProgramTest, DeleteRemovesAPickedFileAfterOk) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "team"));
 }
 
+TEST_F(ZelmDialogsProgramTest, DeleteTakesNoKeyWhileDeleteIsDisabledOrNothingHasTheFocus) {
+  WriteZelm("set1.zelm", "PART_NO B-2");
+  // Enter in the combo box names the disabled default button "&Delete" and
+  // so presses nothing. After the deletion the focused button is disabled
+  // and nothing has the focus, so Escape ends nothing either.
+  const RunResult r = RunSteps(std::string("click \"ZELM Delete\"\n"
+                                           "focus 1052\n"
+                                           "key enter\n"
+                                           "select 1052 set1\n"
+                                           "click \"Delete\"\n"
+                                           "answer ok\n"
+                                           "key escape\n"
+                                           "key enter\n"
+                                           "click \"Close\"\n") +
+                               kCloseMain);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Events(r), (Strings{kMainOpened, kDelete, Box("question", "okcancel", " Do you want to delete this file?", "ok"),
+                                Ended(137), kMainClose, kMainEnded}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "team"));
+}
+
 TEST_F(ZelmDialogsProgramTest, DeleteTellsWhenTheFileCannotBeDeletedAndKeepsIt) {
   WriteZelm("locked.zelm", "PART_NO B-2");
   MakeReadOnly("locked.zelm");

@@ -67,6 +67,20 @@ void SetFocus(HWND hWnd) {
   if (hWnd && g_focus == hWnd) ::SendMessage(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
 }
 
+HWND TakeFocusForMessageBox() {
+  const HWND had = GetFocus();
+  SetFocus(nullptr);
+  return had;
+}
+
+void GiveFocusBackAfterMessageBox(HWND hadFocus) {
+  if (GetFocus()) return;
+  const Window* w = GetWindow(hadFocus);
+  const HWND active = ActiveDialog();
+  if (!w || !active || !IsSelfOrDescendant(active, hadFocus) || !IsShown(*w) || !w->enabled) return;
+  SetFocus(hadFocus);
+}
+
 bool KeyHeld(UINT modifier) { return (g_modifiers & modifier) != 0; }
 
 void TranslateKeyMessage(const MSG& msg) {

@@ -114,12 +114,14 @@ int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   box.caption = caption ? caption : "";
   box.type = type;
   const HWND disabled = DisableOwner(owner);
+  const HWND hadFocus = TakeFocusForMessageBox();
   ModalStack().push_back(ModalEntry{nullptr, &box});
   RunModalLoop([&box] { return box.answered; });
   RemoveFromStack(box);
   if (disabled && IsWindow(disabled)) CWnd::FromHandle(disabled)->EnableWindow(TRUE);
   TranscriptLine("box " + Quote(box.caption) + " " + icon + " " + set.name + " " + Quote(box.text) + " -> " +
                  AnswerWord(box.answer));
+  GiveFocusBackAfterMessageBox(hadFocus);
   return box.answer;
 }
 

@@ -1,6 +1,7 @@
 // The dialog keyboard: Enter, Escape, Tab and the mnemonics as the
 // innermost dialog around the focus applies them, and the caption's close
 // box.
+#include "MessageBoxes.h"
 #include "TestScreen.h"
 
 namespace {
@@ -167,6 +168,24 @@ TEST_F(DialogKeysTest, WithNothingFocusedKeysReachTheActiveWindowAsSystemKeysAnd
   });
   TranscriptOf([&] { dlg.DoModal(); });
   EXPECT_EQ(dlg.keys, (std::vector<std::string>{"syskeydown 27", "syskeydown 13"}));
+}
+
+TEST_F(DialogKeysTest, AMessageBoxTakesTheFocusAndTheActiveDialogGivesItBack) {
+  LogDlg dlg(kMain);
+  std::vector<std::string> seen;
+  Then([&] {
+    winlayer::SetFocus(dlg.GetDlgItem(1006)->m_hWnd);
+    dlg.log.clear();
+    winlayer::script::ShowMessageBox(nullptr, "Sure?", "T", MB_OKCANCEL);
+    seen = dlg.log;
+    dlg.EndDialog(IDOK);
+  });
+  Then([&] {
+    EXPECT_EQ(winlayer::GetFocus(), nullptr);
+    winlayer::script::AnswerBox(*winlayer::script::InnermostBox(), IDOK);
+  });
+  TranscriptOf([&] { dlg.DoModal(); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1006 CBN_KILLFOCUS", "1006 CBN_SETFOCUS"}));
 }
 
 TEST_F(DialogKeysTest, EscapeSendsIdCancelWhereverTheFocusIs) {

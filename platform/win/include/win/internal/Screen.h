@@ -63,6 +63,14 @@ RECT ScreenRect(const Window& w);        // the window rectangle in screen pixel
 // parent (CBN_SETFOCUS / CBN_KILLFOCUS, EN_SETFOCUS / EN_KILLFOCUS).
 HWND GetFocus();
 void SetFocus(HWND hWnd);
+// A message box takes the focus while it is open: the window that had it
+// loses it (WM_KILLFOCUS). When the box has closed and the dialog is active
+// again, the dialog manager gives the focus back to the control that had
+// it, unless another window has taken it meanwhile or that control is gone,
+// hidden or disabled. A message-box handler calls the one as the box opens
+// and the other, with what the first returned, as it closes.
+HWND TakeFocusForMessageBox();
+void GiveFocusBackAfterMessageBox(HWND hadFocus);
 
 // Painting a window asks its parent for colours (WM_CTLCOLOR); the colours
 // set on the device context are kept as the window's until the next paint.
