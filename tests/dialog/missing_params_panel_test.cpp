@@ -21,7 +21,7 @@ TEST_P(MissingMaterialTest, TheMaterialRowOffersTheOnlyMaterial) {
   Write("model.prt", std::string("kind part\n") + GetParam().materials);
   const RunResult r = RunSteps(std::string("dump 104\n") + kClose);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(DumpBlock(r.out), std::string(R"(window 104 "" at 518,229 size 358,420 vscroll=0..100 page=402 pos=0 hscroll=0..820 page=340 pos=0
+  EXPECT_EQ(DumpBlock(r.out), std::string(R"(window 104 "" at 518,229 size 358,420 hscroll=0..820 page=356 pos=0
   static 3100 "MATERIAL_NAME_1" at 10,50,130,70 font=Verdana,8
   edit 1100 ")") + GetParam().shown + R"(" at 140,50,740,70 font=Verdana,8 fg=0xFFFFFF bg=0x000000 limit=256
   static 3101 "PART_NO" at 10,75,130,95 font=Verdana,8
@@ -59,7 +59,7 @@ TEST_F(QuorvelSessionTest, TheMissingContentWidthHasNoBound) {
   const RunResult r = RunSteps(std::string("dump 104\n") + kClose);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(LineWith(r.out, "window 104"),
-            "window 104 \"\" at 518,229 size 358,420 vscroll=0..75 page=402 pos=0 hscroll=0..3108 page=340 pos=0");
+            "window 104 \"\" at 518,229 size 358,420 hscroll=0..3108 page=356 pos=0");
   EXPECT_EQ(LineWith(r.out, "edit 1100"), R"(  edit 1100 "" at 28,50,3028,70 font=Verdana,8 fg=0xFFFFFF bg=0x000000 limit=256)");
 }
 

@@ -45,7 +45,7 @@ TEST_F(QuorvelDlgTest, SomeParameterMissingShowsBothPanelsAndNoZelmList) {
   static -1 "                     Pre-defined Parameters" at 16,116,370,134 font=Verdana,10
   static 1019 "Missing Parameters" at 508,116,670,134 font=Verdana,10
   bitmap -1 "145" at 96,10,656,52 font=Verdana,10
-  panel 103 "" at 8,136,372,556 font=Verdana,8 vscroll=0..100 page=402 pos=0 hscroll=0..406 page=346 pos=0
+  panel 103 "" at 8,136,372,556 font=Verdana,8 hscroll=0..406 page=362 pos=0
     static 1053 "*" at 14,10,28,23 font=Verdana,8 fg=0x0000FF bg=0xC0C0C0
     static -1 "Represents a mandatory field" at 28,7,198,28 font=Verdana,8
     static 3100 "PART_NO" at 20,50,76,70 font=Verdana,8
@@ -53,7 +53,7 @@ TEST_F(QuorvelDlgTest, SomeParameterMissingShowsBothPanelsAndNoZelmList) {
     edit 1100 "A-100" at 86,50,386,70 font=Verdana,8 fg=0xFFFFFF bg=0x000000 limit=256
     static 4100 "OWNER" at 20,75,76,95 font=Verdana,8 fg=0xFF0000 bg=0xC0C0C0
     edit 1101 "Bob" at 86,75,286,95 font=default fg=0xFFFFFF bg=0x000000 limit=256
-  panel 104 "" at 378,136,736,556 font=Verdana,8 vscroll=0..100 page=402 pos=0 hscroll=0..638 page=340 pos=0
+  panel 104 "" at 378,136,736,556 font=Verdana,8 hscroll=0..638 page=356 pos=0
     static 3100 "DESCRIPTION" at 10,50,98,70 font=Verdana,8
     edit 1100 "" at 108,50,558,70 font=Verdana,8 fg=0xFFFFFF bg=0x000000 limit=256
     static 3101 "FINISH" at 10,75,98,95 font=Verdana,8
@@ -75,9 +75,9 @@ TEST_F(QuorvelDlgTest, NothingMissingWidensThePredefinedPanelAndOffersTheZelmFil
   // 100 pixels beyond frame 1000 (8..372) and 100 right of frame 1001 (378..736);
   // the horizontal maxima are the content widths (588 and 100) plus and less 100.
   EXPECT_EQ(LineWith(dump, "panel 103"),
-            "  panel 103 \"\" at 8,136,472,556 font=Verdana,8 vscroll=0..125 page=402 pos=0 hscroll=0..688 page=446 pos=0");
+            "  panel 103 \"\" at 8,136,472,556 font=Verdana,8 hscroll=0..688 page=462 pos=0");
   EXPECT_EQ(LineWith(dump, "panel 104"),
-            "  panel 104 \"\" at 478,136,736,556 font=Verdana,8 vscroll=0..50 page=402 pos=0 hscroll=0..0 page=240 pos=0");
+            "  panel 104 \"\" at 478,136,736,556 font=Verdana,8");
 }
 
 TEST_F(QuorvelDlgTest, NoRowAtAllDisablesUpdate) {
@@ -139,7 +139,7 @@ TEST_F(QuorvelDlgTest, ChoosingAZelmFileFillsItsValuesIntoTheRows) {
       "focus 1008\nfocus 1006\ndump 1006\ndump 103/1101\n" +
       std::string(kClose));
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(DumpBlock(r.out), R"(window 103 "" at 148,229 size 464,420 vscroll=0..125 page=402 pos=0 hscroll=0..688 page=446 pos=0
+  EXPECT_EQ(DumpBlock(r.out), R"(window 103 "" at 148,229 size 464,420 hscroll=0..688 page=462 pos=0
   static 1053 "*" at 14,10,28,23 font=Verdana,8 fg=0x0000FF bg=0xC0C0C0
   static -1 "Represents a mandatory field" at 28,7,198,28 font=Verdana,8
   static 3100 "PART_NO" at 20,50,108,70 font=Verdana,8
@@ -281,7 +281,7 @@ TEST_F(QuorvelDlgTest, TheZelmButtonsRunTheirDialogs) {
                                              "dialog 134 ended IDOK", "dialog 102 ended IDOK"}));
   const std::vector<std::string> modify = Lines(DumpBlock(r.out));
   ASSERT_FALSE(modify.empty());
-  EXPECT_EQ(modify.back(), "  panel 135 \"\" at 4,8,512,422 font=Verdana,8 vscroll=0..0 page=406 pos=0");
+  EXPECT_EQ(modify.back(), "  panel 135 \"\" at 4,8,512,422 font=Verdana,8");
 }
 
 // The bundled demo, as scripts/demo.sh runs it: the part, the assembly and

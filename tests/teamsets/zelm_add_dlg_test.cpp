@@ -42,7 +42,7 @@ TEST_F(ZelmAddDlgTest, RowsShowEachTeamNameWithAnEmptyBox) {
   EXPECT_TRUE(ControlLines(run, "static 6103").empty());
   // The panel lies over frame 1044; its content is (3 + 2) x 25 pixels.
   EXPECT_EQ(ControlLines(run, "panel 133"),
-            Lines{"panel 133 \"\" at 2,0,546,422 font=Verdana,8 vscroll=0..125 page=414 pos=0"});
+            Lines{"panel 133 \"\" at 2,0,546,422 font=Verdana,8"});
   EXPECT_EQ(LinesStarting(run, "box"), Lines{CloseQuestion("ok")});
 }
 
@@ -151,7 +151,7 @@ TEST_F(ZelmAddDlgTest, ForgetAsksAndWritesNothing) {
   EXPECT_EQ(LinesStarting(run, "box"),
             (Lines{CloseQuestion("cancel"), CloseQuestion("cancel"), CloseQuestion("cancel"), CloseQuestion("ok")}));
   EXPECT_EQ(LinesStarting(run, "window 133"),
-            Lines{"window 133 \"\" at 239,155 size 544,422 vscroll=0..125 page=414 pos=0"});
+            Lines{"window 133 \"\" at 239,155 size 544,422"});
   EXPECT_EQ(LinesStarting(run, "dialog"), (Lines{Opened(), Ended()}));
   EXPECT_TRUE(Listing().empty());
 }

@@ -82,7 +82,7 @@ TEST_F(ZelmDialogsProgramTest, ModifyShowsAPickedFileAndSavesItOnYes) {
   EXPECT_EQ(Events(r), (Strings{kMainOpened, kModify, Update("no"), Update("yes"), Ended(134), kModify,
                                 CloseWindow("cancel"), Ended(134), kMainClose, kMainEnded}));
   // The row with two blanks before "--NA--" shows an empty value.
-  EXPECT_EQ(DumpBlock(r.out), R"(window 135 "" at 257,161 size 508,414 vscroll=0..125 page=406 pos=0
+  EXPECT_EQ(DumpBlock(r.out), R"(window 135 "" at 257,161 size 508,414
   static 7100 "PART_NO" at 10,10,66,30 font=Verdana,8
   edit 8100 "B-2" at 76,10,376,30 focus font=Verdana,8 limit=256
   static 7101 "TITLE" at 10,35,66,55 font=Verdana,8

@@ -47,8 +47,8 @@ TEST_F(ZelmModifyDlgTest, APickShowsTheFileAsRowsAndEnablesSave) {
   EXPECT_EQ(ControlLines(run, "button 1047"), (Lines{SaveButton(false), SaveButton(true)}));
   // No rows at opening; three after the pick, " --NA--" and "--na--" empty.
   EXPECT_EQ(ControlLines(run, "panel 135"),
-            (Lines{"panel 135 \"\" at 4,8,512,422 font=Verdana,8 vscroll=0..0 page=406 pos=0",
-                   "panel 135 \"\" at 4,8,512,422 font=Verdana,8 vscroll=0..125 page=406 pos=0"}));
+            (Lines{"panel 135 \"\" at 4,8,512,422 font=Verdana,8",
+                   "panel 135 \"\" at 4,8,512,422 font=Verdana,8"}));
   EXPECT_EQ(ControlLines(run, "static 7100"), Lines{"static 7100 \"PART_NO\" at 10,10,66,30 font=Verdana,8"});
   EXPECT_EQ(ControlLines(run, "edit 8100"),
             Lines{"edit 8100 \"A-12\" at 76,10,376,30 focus font=Verdana,8 limit=256"});
@@ -125,7 +125,7 @@ TEST_F(ZelmModifyDlgTest, EnterInARowKeepsTheRowsAndEscapeAsksToClose) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(LinesStarting(run, "box"), (Lines{CloseQuestion("cancel"), UpdateQuestion("yes")}));
   EXPECT_EQ(ControlLines(run, "panel 135"),
-            Lines{"panel 135 \"\" at 4,8,512,422 font=Verdana,8 vscroll=0..125 page=406 pos=0"});
+            Lines{"panel 135 \"\" at 4,8,512,422 font=Verdana,8"});
   EXPECT_EQ(FileBytes("set1.zelm"), "PART_NO changed\r\nTITLE --NA--\r\nREV --NA--");
 }
 
@@ -167,7 +167,7 @@ TEST_F(ZelmModifyDlgTest, AFileOfNoRowsIsSavedEmpty) {
                             "click \"Save  File & Quit\"\n"
                             "answer yes\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(LinesStarting(run, "window 135"), Lines{"window 135 \"\" at 257,161 size 508,414 vscroll=0..50 page=406 pos=0"});
+  EXPECT_EQ(LinesStarting(run, "window 135"), Lines{"window 135 \"\" at 257,161 size 508,414"});
   EXPECT_EQ(FileBytes("blank.zelm"), "");
 }
 

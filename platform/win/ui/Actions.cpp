@@ -82,11 +82,17 @@ Problem Focus(Window& control, const std::string& name) {
 }
 
 Problem Scroll(Window& window, const std::string& name, const Action& action) {
-  const bool vertical = action.bar == SB_VERT;
-  // A combo box's WS_VSCROLL is its list's scroll bar.
-  if (!(window.style & (vertical ? WS_VSCROLL : WS_HSCROLL)) || window.kind == WindowKind::ComboBox)
-    return name + " has no " + (vertical ? "vertical" : "horizontal") + " scroll bar";
-  ScrollRequest(window.handle, action.bar, static_cast<UINT>(action.code), action.number < 0 ? 0 : action.number);
+  const std::string bar = action.bar == SB_VERT ? "vertical" : "horizontal";
+  // A bar whose range fits in its page is hidden: there is nothing to use.
+  if (!ScrollBarShown(window.handle, action.bar)) return name + " has no " + bar + " scroll bar";
+  const int pos = action.number < 0 ? 0 : action.number;
+  if (action.code == SB_THUMBPOSITION || action.code == SB_THUMBTRACK) {
+    const SCROLLINFO& s = action.bar == SB_VERT ? window.vscroll : window.hscroll;
+    if (pos < s.nMin || pos > LastPosition(s))
+      return "the thumb of " + name + "'s " + bar + " scroll bar goes from " + std::to_string(s.nMin) + " to " +
+             std::to_string(LastPosition(s)) + ", not to " + std::to_string(pos);
+  }
+  ScrollRequest(window.handle, action.bar, static_cast<UINT>(action.code), pos);
   return std::nullopt;
 }
 

@@ -17,17 +17,44 @@ SCROLLINFO* BarOf(HWND hWnd, int bar) {
   std::abort();
 }
 
+// Windows keeps the page within the range, nMax - nMin + 1 at most.
+void ClampPage(SCROLLINFO& s) {
+  if (s.nMax >= s.nMin) s.nPage = std::min<UINT>(s.nPage, static_cast<UINT>(s.nMax - s.nMin) + 1);
+}
+
 // Windows keeps the position where a page still fits: nMin to
 // nMax - max(nPage - 1, 0), and nMin when that range is empty.
 void ClampPosition(SCROLLINFO& s) {
-  const int top = s.nMax - std::max(static_cast<int>(s.nPage) - 1, 0);
+  const int top = LastPosition(s);
   if (top < s.nMin)
     s.nPos = s.nMin;
   else
     s.nPos = std::clamp(s.nPos, s.nMin, top);
 }
 
+DWORD StyleOfBar(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
+
+// Showing or hiding a window's own bar changes its client area, and the
+// window hears of that at once (WM_SIZE), before the call that changed the
+// bar returns.
+void ShowBar(HWND hWnd, int bar, bool show) {
+  Window* w = GetWindow(hWnd);
+  if (!w || ((w->style & StyleOfBar(bar)) != 0) == show) return;
+  w->style = show ? (w->style | StyleOfBar(bar)) : (w->style & ~StyleOfBar(bar));
+  const RECT client = ClientRect(*w);
+  ::SendMessage(hWnd, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+  RepaintIfShown(hWnd);
+}
+
 }  // namespace
+
+int LastPosition(const SCROLLINFO& s) { return s.nMax - std::max(static_cast<int>(s.nPage) - 1, 0); }
+
+bool ScrollBarShown(HWND window, int bar) {
+  const Window* w = GetWindow(window);
+  return w && w->kind != WindowKind::ComboBox && (w->style & StyleOfBar(bar)) != 0;
+}
+
 }  // namespace winlayer
 
 int CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw) {
@@ -39,10 +66,17 @@ int CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw) {
   }
   if (info->fMask & SIF_PAGE) s->nPage = info->nPage;
   if (info->fMask & SIF_POS) s->nPos = info->nPos;
+  winlayer::ClampPage(*s);
   winlayer::ClampPosition(*s);
-  const int position = s->nPos;
-  if (redraw) winlayer::RepaintIfShown(m_hWnd);
-  return position;
+  const HWND self = m_hWnd;
+  // A bar whose range fits in its page is hidden, unless the caller asks
+  // for it to stay (SIF_DISABLENOSCROLL); one that no longer fits shows.
+  if ((info->fMask & (SIF_RANGE | SIF_PAGE)) && !(info->fMask & SIF_DISABLENOSCROLL))
+    winlayer::ShowBar(self, bar, s->nMin < winlayer::LastPosition(*s));
+  s = winlayer::BarOf(self, bar);
+  if (!s) return 0;
+  if (redraw) winlayer::RepaintIfShown(self);
+  return s->nPos;
 }
 
 BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask) const {
@@ -89,9 +123,16 @@ void CWnd::ScrollWindow(int dx, int dy, LPCRECT scrollRect, LPCRECT) {
 
 namespace winlayer {
 
-void ScrollRequest(HWND window, int bar, UINT code, int pos) {
+bool ScrollRequest(HWND window, int bar, UINT code, int pos) {
+  if (!ScrollBarShown(window, bar)) return false;
+  // The thumb moves only along the bar, from its first position to its last.
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+    const SCROLLINFO& s = bar == SB_HORZ ? GetWindow(window)->hscroll : GetWindow(window)->vscroll;
+    pos = std::clamp(pos, s.nMin, std::max(s.nMin, LastPosition(s)));
+  }
   const UINT message = bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
   ::SendMessage(window, message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)), 0);
+  return true;
 }
 
 }  // namespace winlayer

@@ -83,6 +83,9 @@ TEST(Actions, ScrollAWindowByItsOwnScrollBar) {
        "  edit 1103 \"\" at 88,55,263,75 hidden font=Verdana,8 limit=30000\n"
        "dialog 200 ended IDCANCEL\n"},
   });
+  // The thumb goes no further than the bar's last position, 200 - (50 - 1).
+  ExpectErrors({{"scroll 210 vert thumbposition 152\n",
+                 "line 1: the thumb of panel 210's vertical scroll bar goes from 0 to 151, not to 152"}});
 }
 
 TEST(Actions, RefuseWhatTheControlCannotTake) {

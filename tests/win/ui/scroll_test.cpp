@@ -99,10 +99,76 @@ TEST_F(ScrollTest, ScrollWindowMovesEveryChild) {
 TEST_F(ScrollTest, RequestsOfTheWindowsOwnBarsCarryTheCodeAndThePositionAsGiven) {
   ScrollPanel panel;
   ASSERT_TRUE(panel.Create(kPanel));
+  // The thumb stops at the bar's last position, 100 for 0..100 with no page.
   winlayer::ScrollRequest(panel.m_hWnd, SB_VERT, SB_THUMBPOSITION, 900);
   winlayer::ScrollRequest(panel.m_hWnd, SB_HORZ, SB_LINEDOWN, 0);
-  EXPECT_EQ(g_requests, (std::vector<std::string>{"v 4 900", "h 1 0"}));
+  EXPECT_EQ(g_requests, (std::vector<std::string>{"v 4 100", "h 1 0"}));
   EXPECT_EQ(panel.GetScrollPos(SB_VERT), 0);  // the bar moves only when told to
+}
+
+TEST_F(ScrollTest, ThePageStaysWithinTheRange) {
+  ScrollPanel panel;
+  ASSERT_TRUE(panel.Create(kPanel));
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL | SIF_DISABLENOSCROLL, 0, 50, 400, 0, 0};
+  panel.SetScrollInfo(SB_VERT, &info);
+  SCROLLINFO read{};
+  panel.GetScrollInfo(SB_VERT, &read);
+  EXPECT_EQ(read.nPage, 51u);
+}
+
+// A panel that sets both its bars from its content at every size change,
+// as the row panels do, and logs each size it is told of.
+class ContentPanel : public CDialog {
+ public:
+  ContentPanel() : CDialog(kPanel) {}
+  int contentWidth = 0, contentHeight = 0;
+  std::vector<std::string> sizes;
+  void OnSize(UINT type, int cx, int cy) {
+    CDialog::OnSize(type, cx, cy);
+    sizes.push_back(std::to_string(cx) + "x" + std::to_string(cy));
+    SetBar(SB_VERT, contentHeight, cy);
+    SetBar(SB_HORZ, contentWidth, cx);
+  }
+  void SetBar(int bar, int maximum, int page) {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, maximum, static_cast<UINT>(page), 0, 0};
+    SetScrollInfo(bar, &info);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ContentPanel, CDialog)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+TEST_F(ScrollTest, ABarWhoseRangeFitsIsHiddenAndTheWindowHearsOfItsNewSizeAtOnce) {
+  ContentPanel panel;
+  panel.contentHeight = 10;
+  panel.contentWidth = 1000;
+  ASSERT_TRUE(panel.Create(kPanel));
+  RECT client{};
+  panel.GetClientRect(&client);
+  const int bar = GetSystemMetrics(SM_CXVSCROLL);
+  const int cx = client.right - bar, cy = client.bottom;  // the client area with both bars
+  // Hiding the vertical bar widens the client area by the bar: the nested
+  // WM_SIZE comes inside the first OnSize, whose horizontal bar then takes
+  // the older width as its page.
+  EXPECT_EQ(panel.sizes, (std::vector<std::string>{std::to_string(cx) + "x" + std::to_string(cy),
+                                                   std::to_string(cx + bar) + "x" + std::to_string(cy)}));
+  EXPECT_FALSE(winlayer::ScrollBarShown(panel.m_hWnd, SB_VERT));
+  EXPECT_TRUE(winlayer::ScrollBarShown(panel.m_hWnd, SB_HORZ));
+  SCROLLINFO horz{};
+  panel.GetScrollInfo(SB_HORZ, &horz);
+  EXPECT_EQ(horz.nPage, static_cast<UINT>(cx));
+  // A hidden bar takes no request.
+  g_requests.clear();
+  EXPECT_FALSE(winlayer::ScrollRequest(panel.m_hWnd, SB_VERT, SB_LINEDOWN, 0));
+  EXPECT_TRUE(g_requests.empty());
+  // Content that no longer fits shows the bar again.
+  panel.contentHeight = 1000;
+  panel.SetBar(SB_VERT, panel.contentHeight, cy);
+  EXPECT_TRUE(winlayer::ScrollBarShown(panel.m_hWnd, SB_VERT));
+  panel.GetClientRect(&client);
+  EXPECT_EQ(client.right, cx);
 }
 
 }  // namespace

@@ -136,8 +136,15 @@ void ClickCloseBox(HWND window);
 // A system-menu item: WM_SYSCOMMAND with its command id.
 void ChooseSystemMenuItem(HWND window, UINT id);
 // A request of the window's own scroll bar (bar SB_VERT or SB_HORZ):
-// WM_VSCROLL or WM_HSCROLL with the code and the position as given.
-void ScrollRequest(HWND window, int bar, UINT code, int pos);
+// WM_VSCROLL or WM_HSCROLL with the code and the position, which for the
+// thumb (SB_THUMBPOSITION, SB_THUMBTRACK) stays between the bar's first
+// position and its last. A bar that is not shown takes no request: false.
+bool ScrollRequest(HWND window, int bar, UINT code, int pos);
+// Whether the window shows its own bar. SetScrollInfo hides a bar whose
+// range fits in its page; a combo box's WS_VSCROLL is its list's bar.
+bool ScrollBarShown(HWND window, int bar);
+// The bar's last position: nMax - max(nPage - 1, 0).
+int LastPosition(const SCROLLINFO& info);
 
 // Where user actions come from: the scripted driver (UI_SCRIPT), the
 // terminal driver, or a test's own.
