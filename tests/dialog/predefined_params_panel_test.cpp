@@ -197,6 +197,16 @@ TEST_F(QuorvelSessionTest, TheBarFollowsThePosition) {
   EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "ui: error: line 3: panel 103 has no vertical scroll bar\n");
 }
 
+// A row's edit box shows one line and does not scroll: a line break typed
+// into it is refused.
+TEST_F(QuorvelSessionTest, ARowTakesNoLineBreak) {
+  Write("model.prt", "kind part\nstring PART_NO A-100\n");
+  const RunResult r = RunSteps("type 103/\"PART_NO\" \"A\\nB\"\n");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+            "ui: error: line 1: cannot type into edit 103/\"PART_NO\": a one-line edit box takes no line break\n");
+}
+
 // A row's edit box or drop-down list sits in its panel, the innermost
 // dialog around it: Enter there changes nothing, and Escape asks to close
 // the main dialog as Escape anywhere else in it does. Neither panel hides.

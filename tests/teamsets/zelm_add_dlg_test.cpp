@@ -40,10 +40,23 @@ TEST_F(ZelmAddDlgTest, RowsShowEachTeamNameWithAnEmptyBox) {
             Lines{"static 6102 \"DESIGNER_NAME\" at 10,60,114,80 font=Verdana,8"});
   EXPECT_EQ(ControlLines(run, "edit 5102"), Lines{"edit 5102 \"\" at 124,60,424,80 font=Verdana,8 limit=256"});
   EXPECT_TRUE(ControlLines(run, "static 6103").empty());
-  // The panel lies over frame 1044; its content is (3 + 2) x 25 pixels.
+  // The panel lies over frame 1044; its content, (3 + 2) x 25 pixels, fits,
+  // so it shows no scroll bar.
   EXPECT_EQ(ControlLines(run, "panel 133"),
             Lines{"panel 133 \"\" at 2,0,546,422 font=Verdana,8"});
   EXPECT_EQ(LinesStarting(run, "box"), Lines{CloseQuestion("ok")});
+}
+
+// A row's edit box is a one-line multi-line box: it refuses a line break
+// and keeps every key, so Tab is typed into it rather than moving on.
+TEST_F(ZelmAddDlgTest, ARowTakesNoLineBreakAndTakesTab) {
+  const DialogRun refused = Run("add", "type 133/\"PART_NO\" \"A\\nB\"\n", "PART_NO");
+  EXPECT_EQ(refused.exitCode, 3);
+  EXPECT_EQ(refused.errors,
+            "ui: error: line 1: cannot type into edit 133/\"PART_NO\": a one-line edit box takes no line break\n");
+  const DialogRun tab = Run("add", "type 133/\"PART_NO\" A\nkey tab\ndump 133/\"PART_NO\"\nclose\nanswer ok\n", "PART_NO");
+  EXPECT_EQ(tab.exitCode, 0) << tab.errors;
+  EXPECT_EQ(LinesStarting(tab, "edit 5100"), Lines{"edit 5100 \"A\\t\" at 76,10,376,30 focus font=Verdana,8 limit=256"});
 }
 
 TEST_F(ZelmAddDlgTest, SaveWritesOneRowPerTeamNameUnderTheTrimmedName) {

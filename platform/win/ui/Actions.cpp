@@ -29,6 +29,13 @@ Problem TypedText(const Window& edit, const std::string& text, std::string& type
     // A line break goes in whole or not at all.
     if (multiline && !typed.empty() && typed.back() == '\r') typed.pop_back();
   }
+  // A box that does not scroll vertically refuses the key that would break
+  // a line it cannot show.
+  if (!EditTakesLines(edit.handle, typed)) {
+    const int lines = EditLineCapacity(edit.handle);
+    if (lines == 1) return std::string("a one-line edit box takes no line break");
+    return "the edit box shows " + std::to_string(lines) + " lines and does not scroll: it takes no more";
+  }
   return std::nullopt;
 }
 
