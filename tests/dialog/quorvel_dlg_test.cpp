@@ -89,20 +89,16 @@ TEST_F(QuorvelDlgTest, NoRowAtAllDisablesUpdate) {
   EXPECT_EQ(LineWith(r.out, "static 1019"), R"(  static 1019 "Missing Parameters" at 508,116,670,134 font=Verdana,10)");
 }
 
-TEST_F(QuorvelDlgTest, TheZelmListFollowsTheListingRuleInDirectoryOrder) {
+// The files come in the order NTFS keeps a folder, by the upper-cased
+// names, the same on every machine: ".ZELM" < "A.ZELM" < "B.ZELM" < "E.ZELM".
+TEST_F(QuorvelDlgTest, TheZelmListFollowsTheListingRuleInNtfsOrder) {
   ModelHasAll();
-  for (const char* name : {"A.zelm", "b.ZELM", "c.zelm.txt", "d.txt", ".zelm"}) WriteZelm(name, "PART_NO X\n");
+  for (const char* name : {"b.ZELM", "c.zelm.txt", "A.zelm", "d.txt", ".zelm"}) WriteZelm(name, "PART_NO X\n");
   std::filesystem::create_directory(dir_ / "team" / "e.zelm");
-  const std::map<std::string, std::string> listed = {{"A.zelm", "A"}, {"b.ZELM", "b"}, {".zelm", ""}, {"e.zelm", "e"}};
-  std::string items = R"("--Select--")";
-  for (const auto& entry : std::filesystem::directory_iterator(dir_ / "team")) {
-    const auto found = listed.find(entry.path().filename().string());
-    if (found != listed.end()) items += ",\"" + found->second + "\"";
-  }
   const RunResult r = RunSteps(std::string("dump 1006\n") + kClose);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(LineWith(r.out, "combo 1006"),
-            "combo 1006 \"--Select--\" at 42,74,196,212 focus font=Verdana,10 items=[" + items + "] sel=0");
+            R"(combo 1006 "--Select--" at 42,74,196,212 focus font=Verdana,10 items=["--Select--","","A","b","e"] sel=0)");
 }
 
 TEST_F(QuorvelDlgTest, AMissingTeamDirectoryListsOnlySelect) {

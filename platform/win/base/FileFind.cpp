@@ -1,6 +1,9 @@
 #include <dirent.h>
+#include <locale.h>
 #include <sys/stat.h>
+#include <wctype.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +52,36 @@ bool IsDirectoryEntry(const std::string& folder, const dirent& entry) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A code point upper-cased as NTFS's table does it, by the simple
+// mapping of Unicode; the C library's UTF-8 locale holds that mapping.
+char16_t UpperCase(char16_t unit) {
+  if (unit < 0x80) return unit >= 'a' && unit <= 'z' ? static_cast<char16_t>(unit - 0x20) : unit;
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (!utf8) return unit;
+  const wint_t upper = towupper_l(unit, utf8);
+  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : unit;
+}
+
+// NTFS keeps a folder's names in order of their UTF-16 code units after
+// upper-casing, and lists them so. A host name is taken as UTF-8; a byte
+// that starts no valid sequence stands for itself.
+std::u16string NtfsKey(std::string_view host) {
+  std::u16string key;
+  for (std::size_t pos = 0; pos < host.size();) {
+    const std::size_t at = pos;
+    const long cp = winlayer::detail::DecodeUtf8(host, pos);
+    if (cp < 0) {
+      key += static_cast<char16_t>(static_cast<unsigned char>(host[at]));
+    } else if (cp > 0xFFFF) {
+      key += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      key += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      key += UpperCase(static_cast<char16_t>(cp));
+    }
+  }
+  return key;
+}
+
 }  // namespace
 
 CFileFind::CFileFind() = default;
@@ -67,6 +100,12 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD /*flags*/) {
   // Windows gives "." and ".." before the folder's own entries.
   for (const char* dots : {".", ".."})
     if (MatchesPattern(dots, namePattern)) m_entries.push_back({dots, true});
+  struct Found {
+    std::u16string key;
+    std::string hostName;
+    Entry entry;
+  };
+  std::vector<Found> found;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view hostName = entry->d_name;
     if (hostName == "." || hostName == "..") continue;
@@ -75,8 +114,13 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD /*flags*/) {
     if (hostName.find('\\') != std::string_view::npos) continue;
     std::string name = winlayer::detail::NarrowName(hostName);
     if (!MatchesPattern(name, namePattern)) continue;
-    m_entries.push_back({std::move(name), IsDirectoryEntry(host, *entry)});
+    found.push_back({NtfsKey(hostName), std::string(hostName), {std::move(name), IsDirectoryEntry(host, *entry)}});
   }
+  // Names that only a case-sensitive host tells apart keep one order too.
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.key != b.key ? a.key < b.key : a.hostName < b.hostName;
+  });
+  for (Found& f : found) m_entries.push_back(std::move(f.entry));
   m_found = !m_entries.empty();
   return m_found;
 }

@@ -5,7 +5,6 @@
 #include "codepage/Cp1252.h"
 
 namespace winlayer::detail {
-namespace {
 
 // The code point of the UTF-8 sequence at text[pos], advancing pos past it;
 // -1 for a byte that starts no valid sequence (pos moves one byte on).
@@ -30,8 +29,6 @@ long DecodeUtf8(std::string_view text, std::size_t& pos) {
   if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
   return cp;
 }
-
-}  // namespace
 
 std::string HostName(std::string_view narrow) { return cp1252::ToUtf8(narrow); }
 

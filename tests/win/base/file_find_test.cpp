@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,29 +23,21 @@ std::vector<std::string> List(const std::string& pattern) {
   return names;
 }
 
-// The host's own order of the folder's entries, "." and ".." left out.
-std::vector<std::string> ReaddirOrder(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
-}
-
 class FileFind : public ::testing::Test {
  protected:
   TempDir dir;
 };
 
-TEST_F(FileFind, ListsTheFolderInOrderWithDotsFirst) {
+// NTFS lists a folder by the names' UTF-16 code units after upper-casing,
+// whatever order the host keeps: "aB" before "a_" ('B' < '_'), though a
+// comparison in lower case would put "a_" first ('_' < 'b'); the é of a
+// UTF-8 name (upper-cased U+00C9) after every ASCII letter.
+TEST_F(FileFind, ListsTheFolderAsNtfsOrdersItWithDotsFirst) {
   dir.MakeDir("team/sub");
-  for (const char* name : {"one.zelm", "Two.ZELM", "notes.txt", "plain", "zz.zelm"})
+  for (const char* name : {"zz.zelm", "one.zelm", "Two.ZELM", "a_", "notes.txt", "aB", "plain", "\xC3\xA9t\xC3\xA9.zelm"})
     dir.Write(std::string("team/") + name, "");
-  std::vector<std::string> expected = {".", ".."};
-  for (const std::string& name : ReaddirOrder(dir.Host("team"))) expected.push_back(name);
+  const std::vector<std::string> expected = {".",     "..",  "aB",       "a_",       "notes.txt",
+                                             "one.zelm", "plain", "sub", "Two.ZELM", "zz.zelm", "\xE9t\xE9.zelm"};
   EXPECT_EQ(List(dir.Win("team/*.*")), expected);
   EXPECT_EQ(List(dir.Host("TEAM/*.*")), expected);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// MFC's CFileFind over a pattern such as "dir\*.*": entries in directory
-// order, "." and ".." included, as FindFirstFile gives them on Windows.
+// MFC's CFileFind over a pattern such as "dir\*.*": "." and ".." first, then
+// the entries in the order NTFS keeps a folder (by the names' UTF-16 code
+// units after upper-casing), as FindFirstFile gives them on Windows.
 #include <memory>
 #include <string>
 #include <vector>
