@@ -2,7 +2,6 @@
 // ZELM list and the applying of a ZELM file, the About box, and the ways
 // out through "&Close".
 #include <filesystem>
-#include <map>
 
 #include "QuorvelSession.h"
 

@@ -1,6 +1,8 @@
 #include "Targets.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "Dump.h"
 #include "LayerInternal.h"
@@ -14,24 +16,34 @@ bool IsTextStatic(const Window& w) {
   return w.kind == WindowKind::Static && (type <= SS_RIGHT || simple || type == SS_LEFTNOWORDWRAP);
 }
 
-// The text as the person reads it: "&&" shows one ampersand, a single "&"
-// only underlines the letter after it.
-std::string WithoutMnemonics(const std::string& text) {
-  std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '&') {
-      shown += text[i];
-    } else if (i + 1 < text.size()) {
-      shown += text[++i];
+// Blanks run together and trimmed at both ends, as a caption reads.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != ' ') {
+      out += c;
+    } else if (!out.empty() && out.back() != ' ') {
+      out += ' ';
     }
   }
-  return shown;
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
-bool ReadsAs(const Window& w, const std::string& text) {
-  if (w.text == text) return true;
+// The text as the person reads it: "&&" shows one ampersand, a single "&"
+// only underlines the letter after it (not in a label with SS_NOPREFIX).
+std::string ShownText(const Window& w) {
   const bool prefixed = w.kind == WindowKind::Button || !(w.style & SS_NOPREFIX);
-  return prefixed && WithoutMnemonics(w.text) == text;
+  if (!prefixed) return Collapsed(w.text);
+  std::string shown;
+  for (std::size_t i = 0; i < w.text.size(); ++i) {
+    if (w.text[i] != '&') {
+      shown += w.text[i];
+    } else if (i + 1 < w.text.size()) {
+      shown += w.text[++i];
+    }
+  }
+  return Collapsed(shown);
 }
 
 // The edit box or combo box on the label's row to its right. A combo box's
@@ -54,17 +66,54 @@ Window* BoxBesideLabel(const Window& parent, const Window& label) {
   return best;
 }
 
-// Depth first in creation order: the first push button with that caption,
-// or the first label with that text that has a box beside it.
-Window* FindByText(const Window& parent, const std::string& text) {
+// A control named by a text: a push button by its caption, or the box
+// beside a label by the label's text.
+struct Named {
+  Window* control;
+  const Window* captioned;  // the button itself, or the label
+};
+
+// Depth first in creation order: every push button, and every label that
+// has a box beside it.
+void CollectNamed(const Window& parent, std::vector<Named>& out) {
   for (Window* child : parent.children) {
-    if (IsPushButton(*child) && ReadsAs(*child, text)) return child;
-    if (IsTextStatic(*child) && ReadsAs(*child, text)) {
-      if (Window* box = BoxBesideLabel(parent, *child)) return box;
+    if (IsPushButton(*child)) out.push_back({child, child});
+    if (IsTextStatic(*child)) {
+      if (Window* box = BoxBesideLabel(parent, *child)) out.push_back({box, child});
     }
-    if (Window* found = FindByText(*child, text)) return found;
+    CollectNamed(*child, out);
   }
-  return nullptr;
+}
+
+// The control's path from the scope: the panels on the way, then its id.
+std::string PathOf(const Window& scope, const Window& control) {
+  std::string path = std::to_string(control.id);
+  for (const Window* w = control.parent; w && w != &scope; w = w->parent)
+    path = std::to_string(w->templateId) + "/" + path;
+  return path;
+}
+
+std::string CandidateName(const Window& scope, const Named& n) {
+  const std::string control = KindName(*n.control) + " " + PathOf(scope, *n.control);
+  return n.control == n.captioned ? control + " " + Quote(n.captioned->text)
+                                  : control + " beside " + Quote(n.captioned->text);
+}
+
+// The exact caption first; else the shown form, when one control alone
+// reads so.
+Found FindByText(const Window& scope, const std::string& scopeName, const std::string& text) {
+  std::vector<Named> named;
+  CollectNamed(scope, named);
+  for (const Named& n : named)
+    if (n.captioned->text == text) return {n.control, {}};
+  std::vector<const Named*> shown;
+  for (const Named& n : named)
+    if (ShownText(*n.captioned) == Collapsed(text)) shown.push_back(&n);
+  if (shown.size() == 1) return {shown.front()->control, {}};
+  if (shown.empty()) return {nullptr, scopeName + " has no control " + Quote(text)};
+  std::string problem = scopeName + " has " + std::to_string(shown.size()) + " controls shown as " + Quote(text) + ":";
+  for (std::size_t i = 0; i < shown.size(); ++i) problem += (i ? ", " : " ") + CandidateName(scope, *shown[i]);
+  return {nullptr, problem};
 }
 
 Window* ChildWithId(const Window& parent, int id) {
@@ -94,11 +143,9 @@ Found FindTarget(const Target& target) {
     scope = child;
   }
   const TargetStep& last = target.steps.back();
-  Window* found = last.isText ? FindByText(*scope, last.text) : ChildWithId(*scope, last.id);
-  if (!found) {
-    const std::string control = last.isText ? Quote(last.text) : std::to_string(last.id);
-    return {nullptr, ScopeName(*scope) + " has no control " + control};
-  }
+  if (last.isText) return FindByText(*scope, ScopeName(*scope), last.text);
+  Window* found = ChildWithId(*scope, last.id);
+  if (!found) return {nullptr, ScopeName(*scope) + " has no control " + std::to_string(last.id)};
   return {found, {}};
 }
 

@@ -19,15 +19,22 @@ constexpr const char* kHelp =
     "  type TARGET TEXT                    replace an edit box's text\n"
     "  select TARGET #N|TEXT               pick an item of a combo box\n"
     "  focus TARGET                        move the focus\n"
-    "  key enter|escape                    press a key\n"
+    "  key KEY                             press a key: enter, escape, tab,\n"
+    "                                      shift+tab, alt+LETTER or a LETTER\n"
     "  close                               the caption's close box\n"
     "  sysmenu ID                          a system-menu item\n"
     "  scroll TARGET vert|horz CODE [POS]  a scroll-bar request\n"
     "  answer ok|cancel|yes|no             answer the open message box\n"
     "  dump [TARGET]                       show the dialog, or one window of it\n"
     "TARGET: a control id (1002), a path through panels (103/1100), or a quoted\n"
-    "button caption or label text (\"OK\", 135/\"DESIGNER\"). TEXT: a word or a\n"
-    "quoted text with \\n \\t \\\" \\\\. Ctrl-D ends the program.\n";
+    "text that names a control by its caption: a push button's (\"OK\") or the\n"
+    "label's beside a box (135/\"DESIGNER\"). Give the caption as the program\n"
+    "sets it (\"ZELM &Add\", & before the underlined letter) or as the screen\n"
+    "shows it (\"ZELM Add\": no & marks, && as &, blanks run together); the\n"
+    "shown form counts when one control alone reads so.\n"
+    "CODE: lineup, linedown, pageup, pagedown, top, bottom, endscroll, or\n"
+    "thumbposition and thumbtrack with the thumb's position POS.\n"
+    "TEXT: a word or a quoted text with \\n \\t \\\" \\\\. Ctrl-D ends the program.\n";
 
 bool IsHelp(const std::string& line) {
   std::istringstream words(line);

@@ -12,7 +12,7 @@ using uitest::ExpectTranscripts;
 TEST(Actions, TypeSelectAndClickAsAPersonWould) {
   // The edit box refuses what passes its limit of 8; the combo box is
   // filled when it gets the focus, so only the first select refills it.
-  ExpectTranscripts({{"type \"Name:\" \"abcdefghij\"\n"
+  ExpectTranscripts({{"type \"&Name:\" \"abcdefghij\"\n"
                       "select \"Kind\" Part\n"
                       "select 1002 #3\n"
                       "select 1002 \"Draw\xe2\x80\x99ing\"\n"

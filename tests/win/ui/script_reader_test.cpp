@@ -61,7 +61,7 @@ TEST(ScriptReader, CountsCommentsAndBlankLinesInLineNumbers) {
 }
 
 TEST(ScriptReader, TakesTrimmedLinesWithWindowsLineEnds) {
-  const uitest::ScriptRun run = RunScript("  # start\r\n\r\n\t type \"Name:\"   \"Jo Ann\"  \r\n key   escape\r\n");
+  const uitest::ScriptRun run = RunScript("  # start\r\n\r\n\t type \"&Name:\"   \"Jo Ann\"  \r\n key   escape\r\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out,
             "dialog 200 \"Test Main\" opened\n"

@@ -15,18 +15,24 @@ const std::string kSaved =
     "dialog 200 ended IDOK\n";
 
 TEST(Targets, FindControlsByWhatThePersonReads) {
-  // "Name:" names the first such label in creation order, the main
-  // dialog's; a path reaches the panel's own. A caption matches with its
-  // ampersands or as it shows.
+  // The exact caption "&Name:" names the first such label in creation
+  // order, the main dialog's; a path reaches the panel's own. A caption
+  // matches exactly or, when one control alone reads so, as it shows:
+  // the & marks dropped, && as &, blanks run together and trimmed.
   ExpectTranscripts({
-      {"type \"Name:\" main\ntype 210/\"&Name:\" panel\ndump 1001\ndump 210/1101\nclose\n",
+      {"type \"&Name:\" main\ntype 210/\"Name:\" panel\ndump 1001\ndump 210/1101\nclose\n",
        "app: name \"main\"\n"
        "edit 1001 \"main\" at 75,11,195,31 font=MS Sans Serif,8 limit=8\n"
        "edit 1101 \"panel\" at 88,3,263,23 focus font=Verdana,8 limit=30000\n"
        "dialog 200 ended IDCANCEL\n"},
       {"click \"Save & Quit\"\nanswer ok\n", kSaved},
       {"click \"Save && Quit\"\nanswer ok\n", kSaved},
+      {"click \"  Save   &  Quit \"\nanswer ok\n", kSaved},
   });
+  // Shown as "Name:", the label of the main dialog and the panel's alike.
+  ExpectErrors({{"type \"Name:\" x\n",
+                 "line 1: dialog 200 \"Test Main\" has 2 controls shown as \"Name:\": edit 1001 beside \"&Name:\", "
+                 "edit 210/1101 beside \"&Name:\""}});
 }
 
 TEST(Targets, AreLookedForInTheInnermostModalDialog) {

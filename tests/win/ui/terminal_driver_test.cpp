@@ -100,6 +100,14 @@ TEST_F(TerminalDriverTest, ReportsALineItCannotTakeAndAsksAgain) {
   const std::string boxShown = box + " (answer yes|no)\nui> ui> One user action a line";
   EXPECT_EQ(seen.substr(opened.size(), boxShown.size()), boxShown);
   EXPECT_NE(seen.find("  answer ok|cancel|yes|no "), std::string::npos) << seen;
+  // Help tells how to name a control by its caption and which scroll codes
+  // there are.
+  EXPECT_NE(seen.find("as the screen\nshows it (\"ZELM Add\": no & marks, && as &, blanks run together)"), std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("CODE: lineup, linedown, pageup, pagedown, top, bottom, endscroll, or\n"
+                      "thumbposition and thumbtrack with the thumb's position POS.\n"),
+            std::string::npos)
+      << seen;
   const std::string ending = "Ctrl-D ends the program.\nui> " + box + " -> no\n" + Screen("", true) +
                              "ui> dialog 300 ended IDCANCEL\n";
   ASSERT_GE(seen.size(), ending.size());
