@@ -100,6 +100,19 @@ TEST_F(QuorvelDlgTest, TheZelmListFollowsTheListingRuleInNtfsOrder) {
             R"(combo 1006 "--Select--" at 42,74,196,212 focus font=Verdana,10 items=["--Select--","","A","b","e"] sel=0)");
 }
 
+// The reader's message box takes the focus from the combo box; when it
+// closes, the dialog gives the focus back, and the combo box, refilled as
+// at every focus, shows "--Select--" again.
+TEST_F(QuorvelDlgTest, TheComboBoxIsRefilledWhenAMessageBoxGivesItTheFocusBack) {
+  ModelHasAll();
+  WriteZelm("bad.zelm", std::string(40, 'N') + " X\n");
+  const RunResult r = RunSteps(std::string("select 1006 bad\nanswer ok\ndump 1006\n") + kClose);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(LinesStartingWith(r.out, "box").size(), 2u);
+  EXPECT_EQ(LineWith(r.out, "combo 1006"),
+            R"(combo 1006 "--Select--" at 42,74,196,212 focus font=Verdana,10 items=["--Select--","bad"] sel=0)");
+}
+
 TEST_F(QuorvelDlgTest, AMissingTeamDirectoryListsOnlySelect) {
   ModelHasAll();
   WriteIni("no_such_team");
