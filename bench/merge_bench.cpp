@@ -77,37 +77,32 @@ int FillChoiceLists(ChoiceList& first, int rows) {
   return count;
 }
 
-void ReportPerRow(benchmark::State& state, int rows) {
+// Times merge on rows predefined parameters and the table that fill makes
+// for them. Running a merge again on the same records does the same work, so
+// the tables are built once outside the timed loop.
+template <typename Table, typename Fill, typename Merge>
+void TimeMerge(benchmark::State& state, Fill fill, Merge merge) {
+  const int rows = static_cast<int>(state.range(0));
+  PredefParam predefs;
+  FillPredefs(predefs, rows);
+  Table table;
+  const int count = fill(table, rows);
+  for (auto _ : state) {
+    merge(predefs, rows, table, count);
+    benchmark::DoNotOptimize(predefs);
+  }
   state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Running a merge again on the same records does the same work, so the
-// tables are built once outside the timed loop.
 void BM_MergeModelParams(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0));
-  PredefParam predefs;
-  FillPredefs(predefs, rows);
-  ModelParam models;
-  const int modelCount = FillModels(models, rows);
-  for (auto _ : state) {
-    MergeModelParams(models, modelCount, predefs, rows);
-    benchmark::DoNotOptimize(predefs);
-  }
-  ReportPerRow(state, rows);
+  TimeMerge<ModelParam>(state, FillModels, [](PredefParam& predefs, int rows, ModelParam& models, int count) {
+    MergeModelParams(models, count, predefs, rows);
+  });
 }
 
 void BM_AttachChoiceLists(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0));
-  PredefParam predefs;
-  FillPredefs(predefs, rows);
-  ChoiceList lists;
-  const int listCount = FillChoiceLists(lists, rows);
-  for (auto _ : state) {
-    AttachChoiceLists(predefs, rows, lists, listCount);
-    benchmark::DoNotOptimize(predefs);
-  }
-  ReportPerRow(state, rows);
+  TimeMerge<ChoiceList>(state, FillChoiceLists, AttachChoiceLists);
 }
 
 BENCHMARK(BM_MergeModelParams)->Arg(100)->Arg(1000)->Arg(10000);

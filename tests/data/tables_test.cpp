@@ -52,6 +52,12 @@ int Choices(ChoiceList& first, const std::vector<NamedValues>& items) {
   });
 }
 
+std::vector<bool> ModelOnlyFlags(const ModelParam& first, int count) {
+  std::vector<bool> flags;
+  for (const ModelParam* model : ListRecords(first, count)) flags.push_back(model->modelOnly);
+  return flags;
+}
+
 TEST(MergeModelParamsTest, PredefinedParametersTakeTheModelsValues) {
   ModelParam models;
   const int modelCount = Models(models, {{"PART_NO", "4711"}, {"OWNER", "me"}, {"part_no", "dup"}});
@@ -67,10 +73,7 @@ TEST(MergeModelParamsTest, PredefinedParametersTakeTheModelsValues) {
   EXPECT_TRUE(p[1]->notInModel);
   EXPECT_EQ(p[1]->value, "def");
   EXPECT_EQ(p[2]->value, "4711");  // duplicate rows take the same, first, model parameter
-  const auto m = ListRecords(models, modelCount);
-  EXPECT_FALSE(m[0]->modelOnly);
-  EXPECT_TRUE(m[1]->modelOnly);
-  EXPECT_TRUE(m[2]->modelOnly);
+  EXPECT_EQ(ModelOnlyFlags(models, modelCount), (std::vector<bool>{false, true, true}));
 }
 
 TEST(MergeModelParamsTest, NoModelParametersLeaveEveryRowMissing) {
@@ -172,10 +175,7 @@ TEST(NameMatchTest, FirstOfEqualNamesWins) {
     EXPECT_EQ(p->value, "upper") << p->name;
     EXPECT_EQ(p->allowedValues, std::vector<std::string>{"first"}) << p->name;
   }
-  const auto m = ListRecords(models, modelCount);
-  EXPECT_FALSE(m[0]->modelOnly);
-  EXPECT_TRUE(m[1]->modelOnly);
-  EXPECT_TRUE(m[2]->modelOnly);
+  EXPECT_EQ(ModelOnlyFlags(models, modelCount), (std::vector<bool>{false, true, true}));
 }
 
 // Records past the count are not part of the list and are never matched.
