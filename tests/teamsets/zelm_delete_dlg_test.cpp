@@ -161,10 +161,7 @@ TEST_F(ZelmDeleteDlgTest, AFileThatVanishedLeavesTheListWithoutAMessage) {
 // 日本.zelm and 中文.zelm both list as "??", a spelling that names no file:
 // deleting it removes neither, and deleting another file leaves both.
 TEST_F(ZelmDeleteDlgTest, NamesOutsideTheCodePageAreNeverDeleted) {
-  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC.zelm", chinese = "\xE4\xB8\xAD\xE6\x96\x87.zelm";
-  // Host names in UTF-8, which the layer's own calls would take for code-page text.
-  WriteText(HostPath(japanese), "JA 1");
-  WriteText(HostPath(chinese), "ZH 2");
+  PutForeignNamedFiles();
   PutFile("set1.zelm", "A 1");
   const std::string failure = "ERROR! This Zelm file could not be deleted from the ZELM team directory.";
   const DialogRun run = Run("delete",
@@ -179,9 +176,8 @@ TEST_F(ZelmDeleteDlgTest, NamesOutsideTheCodePageAreNeverDeleted) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(LinesStarting(run, "box"),
             (Lines{DeleteQuestion("ok"), Box("error", "ok", failure, "ok"), DeleteQuestion("ok")}));
-  EXPECT_EQ(Listing(), (Lines{chinese, japanese}));
-  EXPECT_EQ(ReadText(HostPath(japanese)), "JA 1");
-  EXPECT_EQ(ReadText(HostPath(chinese)), "ZH 2");
+  EXPECT_EQ(Listing(), (Lines{kChineseFile, kJapaneseFile}));
+  ExpectForeignNamedFilesUntouched();
 }
 
 // Without a Zelm_t line the team directory is empty, which is no folder.

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "TestFiles.h"
 #include "team_dir_fixture.h"
 #include "win/Testing.h"
 
@@ -129,10 +128,10 @@ TEST_F(ReadZelmFileTest, MissingTeamDirectoryShowsNotFound) {
   ExpectOneError(kNotFound);
 }
 
-// 日本.zelm lists as "??.zelm", which names no file: it is not read, nor
-// taken for another file of that spelling such as 中文.zelm.
+// 日本.zelm and 中文.zelm list as "??.zelm", which names no file: neither
+// is read.
 TEST_F(ReadZelmFileTest, ANameListedWithQuestionMarksIsNotFound) {
-  WriteText(HostPath("\xE6\x97\xA5\xE6\x9C\xAC.zelm"), "JA 1");  // the host name in UTF-8
+  PutForeignNamedFiles();
   EXPECT_FALSE(Read("??.zelm"));
   ExpectOneError(kNotFound);
   ExpectEmptyFirstRecord();

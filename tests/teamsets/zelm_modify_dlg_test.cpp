@@ -351,10 +351,7 @@ TEST_F(ZelmModifyDlgTest, AReadErrorLeavesTheFileAsItIs) {
 // picking it reads nothing, and saving another file touches and renames
 // neither of them.
 TEST_F(ZelmModifyDlgTest, NamesOutsideTheCodePageAreNeverReadNorReplaced) {
-  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC.zelm", chinese = "\xE4\xB8\xAD\xE6\x96\x87.zelm";
-  // Host names in UTF-8, which the layer's own calls would take for code-page text.
-  WriteText(HostPath(japanese), "JA 1");
-  WriteText(HostPath(chinese), "ZH 2");
+  PutForeignNamedFiles();
   PutFile("set1.zelm", "A 1");
   const DialogRun run = Run("modify",
                             "select 1050 \"??\"\n"
@@ -369,9 +366,8 @@ TEST_F(ZelmModifyDlgTest, NamesOutsideTheCodePageAreNeverReadNorReplaced) {
                        "ERROR! This Zelm file is not found in the ZELM team directory specified inside Quorvel.ini file",
                        "ok"),
                    UpdateQuestion("yes")}));
-  EXPECT_EQ(Listing(), (Lines{"set1.zelm", chinese, japanese}));
-  EXPECT_EQ(ReadText(HostPath(japanese)), "JA 1");
-  EXPECT_EQ(ReadText(HostPath(chinese)), "ZH 2");
+  EXPECT_EQ(Listing(), (Lines{"set1.zelm", kChineseFile, kJapaneseFile}));
+  ExpectForeignNamedFilesUntouched();
   EXPECT_EQ(FileBytes("set1.zelm"), "A changed");
 }
 
