@@ -77,8 +77,11 @@ std::optional<std::string> SpellValue(const wire::Value& value) {
   switch (value.type) {
     case PRO_PARAM_STRING: {
       auto text = Narrow(value.s);
-      // A line end would split the model file's line.
-      if (!text || text->size() > kMaxStringBytes || text->find('\n') != std::string::npos) return std::nullopt;
+      // A line end would split the model file's line, and a NUL would make
+      // a model file that the host refuses to open.
+      if (!text || text->size() > kMaxStringBytes ||
+          text->find_first_of(std::string_view("\n\0", 2)) != std::string::npos)
+        return std::nullopt;
       return text;
     }
     case PRO_PARAM_DOUBLE:
