@@ -118,8 +118,24 @@ void PaintTree(HWND hWnd) {
   for (HWND child : children) PaintTree(child);
 }
 
+// A repaint reaches only what shows, as on Windows: a child that lies wholly
+// outside its parent's client area (a row scrolled out of a panel) gets no
+// WM_PAINT, so a scroll step costs what the panel shows.
+void PaintShown(HWND hWnd) {
+  Paint(hWnd);
+  Window* w = GetWindow(hWnd);
+  if (!w) return;
+  const RECT client = ClientRect(*w);
+  std::vector<HWND> children;
+  for (const Window* c : w->children)
+    if (c->visible && c->rect.left < client.right && c->rect.right > 0 && c->rect.top < client.bottom &&
+        c->rect.bottom > 0)
+      children.push_back(c->handle);
+  for (HWND child : children) PaintShown(child);
+}
+
 void RepaintIfShown(HWND hWnd) {
-  if (Window* w = GetWindow(hWnd); w && IsShown(*w)) PaintTree(hWnd);
+  if (Window* w = GetWindow(hWnd); w && IsShown(*w)) PaintShown(hWnd);
 }
 
 }  // namespace winlayer

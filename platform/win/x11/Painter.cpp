@@ -206,8 +206,15 @@ void DrawPanel(Canvas& canvas, const Window& w, const RECT& r, const UiState& st
   canvas.PopClip();
 }
 
-void DrawWindow(Canvas& canvas, const Window& w, const UiState& state) {
-  if (!w.visible) return;
+void DrawWindow(Canvas& canvas, const Window& shown, const UiState& state) {
+  if (!shown.visible) return;
+  // Only what is drawn is painted (asked for its colours), as Windows
+  // paints only the windows that show.
+  const HWND handle = shown.handle;
+  Paint(handle);
+  const Window* painted = GetWindow(handle);
+  if (!painted) return;
+  const Window& w = *painted;
   const RECT r = Local(w);
   switch (w.kind) {
     case WindowKind::Dialog: DrawPanel(canvas, w, r, state); return;
@@ -321,7 +328,6 @@ int SystemMenuItemAt(Canvas& canvas, const Window& dialog, int x, int y) {
 }
 
 void DrawTopWindow(Canvas& canvas, Window& top, const UiState& state) {
-  PaintTree(top.handle);  // the colours of this moment, as the dump takes them
   canvas.Fill(RECT{0, 0, 100000, 100000}, kFace);
   for (const Window* child : top.children)
     if (Intersects(Local(*child), canvas.clip())) DrawWindow(canvas, *child, state);
