@@ -86,6 +86,8 @@ void PressKey(UINT vk) {
   ::SendMessage(target, WM_KEYDOWN, vk, 0);
 }
 
+void PressKey(UINT vk, UINT /*modifiers*/) { PressKey(vk); }
+
 }  // namespace winlayer
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {

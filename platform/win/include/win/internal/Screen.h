@@ -47,6 +47,7 @@ struct Window {
   int curSel = -1;                   // combo boxes
   bool colorsSet = false;            // the parent's WM_CTLCOLOR set colours at the last paint
   COLORREF fg = 0, bg = 0;
+  HBRUSH brush = nullptr;            // the background brush WM_CTLCOLOR returned at the last paint
   std::vector<MenuItem> systemMenu;  // windows with WS_SYSMENU: Move, Close, then what is appended
   HICON bigIcon = nullptr, smallIcon = nullptr;
 };
@@ -96,6 +97,9 @@ void RunModalLoop(const std::function<bool()>& done);
 // dialog when nothing has the focus), through PreTranslateMessage from there
 // up its parents, then to the window itself.
 void PressKey(UINT vk);
+// A key with Shift, Ctrl or Alt held (Shift+Tab, Alt+letter, ...).
+enum : UINT { kKeyShift = 1, kKeyCtrl = 2, kKeyAlt = 4 };
+void PressKey(UINT vk, UINT modifiers);
 // A mouse click on a push button: the button takes the focus, then its
 // parent receives BN_CLICKED.
 void ClickButton(HWND button);
@@ -130,7 +134,11 @@ void SetDriver(std::unique_ptr<UiDriver> driver);
 UiDriver& CurrentDriver();
 // Chooses the driver from the environment (UI_SCRIPT) and installs the
 // message-box handler; the entry point calls it before InitInstance.
-void InstallDriverFromEnvironment();
+// Without UI_SCRIPT, `openDisplay` (when given) is tried first unless
+// QUORVEL_UI=terminal: it returns the driver of a display that opened, or
+// null, and then the terminal and the no-input drivers are chosen as before.
+using DisplayDriverFactory = std::unique_ptr<UiDriver> (*)();
+void InstallDriverFromEnvironment(DisplayDriverFactory openDisplay = nullptr);
 
 // The transcript on standard output: one whole line per event, flushed.
 void TranscriptLine(std::string_view line);
