@@ -68,7 +68,10 @@ const char* AnswerWord(int answer) {
 // The words that name a box's answers, as `answer` takes them.
 std::string AnswerWords(const Buttons& set) {
   std::string words;
-  for (int answer : set.answers) words += (words.empty() ? "" : "|") + std::string(AnswerWord(answer));
+  for (int answer : set.answers) {
+    if (!words.empty()) words += '|';
+    words += AnswerWord(answer);
+  }
   return words;
 }
 
