@@ -110,7 +110,8 @@ wire::Value ValueOf(const HostParam& param) {
 }
 
 std::string CheckSpelling(int type, std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+  std::string quoted = "'";
+  quoted.append(text).append("'");
   switch (type) {
     case PRO_PARAM_STRING:
       return text.size() > kMaxStringBytes ? "string value longer than 83 characters" : "";

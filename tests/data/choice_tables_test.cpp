@@ -98,13 +98,13 @@ TEST_P(ParamTableCaseTest, ReadsMarkersAndValues) {
 
 std::string ValueLines(int count) {
   std::string lines = "*param*MANY\n";
-  for (int i = 0; i < count; ++i) lines += "v" + std::to_string(i) + "\n";
+  for (int i = 0; i < count; ++i) lines.append("v").append(std::to_string(i)).append("\n");
   return lines;
 }
 
 std::vector<std::string> Values(int count) {
   std::vector<std::string> values;
-  for (int i = 0; i < count; ++i) values.push_back("v" + std::to_string(i));
+  for (int i = 0; i < count; ++i) values.push_back(std::string("v").append(std::to_string(i)));
   return values;
 }
 

@@ -224,7 +224,7 @@ TEST_F(ZelmModifyDlgTest, ARejectedFileLeavesNoRowsAndNothingToSave) {
 // The panel shows 1000 rows; saving would drop the rest of the file.
 TEST_F(ZelmModifyDlgTest, AFileOfMoreThanAThousandEntriesCannotBeSavedOver) {
   std::string rows;
-  for (int i = 1; i <= 1001; ++i) rows += "N" + std::to_string(i) + " v\n";
+  for (int i = 1; i <= 1001; ++i) rows.append("N").append(std::to_string(i)).append(" v\n");
   PutFile("big.zelm", rows);
   const DialogRun run = Run("modify",
                             "select 1050 big\n"

@@ -49,7 +49,7 @@ std::unique_ptr<ParamTables> TeamNames(const std::string& list) {
     ++tables->zelmNameCount;
   };
   for (std::string word; words >> word;) add(word);
-  for (int i = 1; i <= generated; ++i) add("P" + std::to_string(i));
+  for (int i = 1; i <= generated; ++i) add(std::string("P").append(std::to_string(i)));
   return tables;
 }
 
