@@ -148,6 +148,10 @@ bool ReadParamTable(ChoiceList& first, int& count) {
     anyData = true;
     if (!ReadParamLine(chunk, trimmed, lists)) return false;
   }
+  if (file.ReadFailed()) {
+    ShowNotFound(path, kParamTableCut, kParamNotFoundFormat);
+    return false;
+  }
   if (!anyData) {
     ShowError(kParamEmptyText);
     return false;
@@ -171,6 +175,10 @@ bool ReadZelmTable(ZelmEntry& first, int& count) {
     const std::string trimmed = TrimWhite(chunk);
     if (trimmed.empty()) continue;
     if (!ReadZelmLine(chunk, trimmed, fill, count)) return false;
+  }
+  if (file.ReadFailed()) {
+    ShowNotFound(path, kZelmTableCut, kZelmNotFoundFormat);
+    return false;
   }
   if (count == 0) {
     ShowError(kZelmEmptyText);

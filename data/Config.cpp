@@ -88,6 +88,11 @@ bool ReadConfig() {
     anyLine = true;
     if (!IsSkippedLine(line)) ReadSettingLine(*g_pConfig, line);
   }
+  // A file that could not be read to its end is not used in part.
+  if (file.ReadFailed()) {
+    ShowNotFound(folder);
+    return false;
+  }
   if (!anyLine) {
     ShowError(kEmptyText);
     return false;

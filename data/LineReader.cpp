@@ -14,6 +14,8 @@ bool LineReader::ReadChunk(std::string& chunk) {
   return true;
 }
 
+bool LineReader::ReadFailed() const { return m_file && crt::ferror(m_file.get()) != 0; }
+
 bool IsWhite(char ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }

@@ -19,9 +19,12 @@ class LineReader {
   bool IsOpen() const { return m_file != nullptr; }
   // The next chunk of a line: up to chunkMax characters, stopping after a
   // line feed, so a longer line goes on as further lines of its own. False
-  // at the end of the file; a read error before the end ends the file as the
-  // end would, since fgets gives null for both.
+  // at the end of the file and on a read error, which fgets does not tell
+  // apart: ask ReadFailed once ReadChunk has given false.
   bool ReadChunk(std::string& chunk);
+  // True when reading stopped on an error before the end of the file, so
+  // that what was read is not the whole file.
+  bool ReadFailed() const;
 
  private:
   struct Closer {

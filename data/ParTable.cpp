@@ -110,6 +110,17 @@ void SetMsgDir(const std::string& path, std::size_t cut) {
   g_msgDir = path.size() <= cut ? std::string() : path.substr(0, path.size() - cut);
 }
 
+namespace {
+
+void ShowParTableNotFound() {
+  SetMsgDir(g_parTablePath, kParTableNameCut);
+  CString text;
+  text.Format(kNotFoundFormat, g_parTableName.c_str(), static_cast<LPCTSTR>(g_msgDir));
+  ShowError(text);
+}
+
+}  // namespace
+
 void ChooseParTable() {
   if (!IsSupportedModel() || !g_pConfig) return;
   switch (GetCurrentModelType()) {
@@ -133,10 +144,7 @@ void ChooseParTable() {
 bool ReadParTable(PredefParam& first, int& count) {
   LineReader file(g_parTablePath, kConfigTokenMax, kParChunkMax);
   if (!file.IsOpen()) {
-    SetMsgDir(g_parTablePath, kParTableNameCut);
-    CString text;
-    text.Format(kNotFoundFormat, g_parTableName.c_str(), static_cast<LPCTSTR>(g_msgDir));
-    ShowError(text);
+    ShowParTableNotFound();
     return false;
   }
   count = 0;
@@ -147,6 +155,11 @@ bool ReadParTable(PredefParam& first, int& count) {
     const std::string trimmed = TrimWhite(line);
     if (trimmed.empty()) continue;
     if (!ReadParRow(line, trimmed, fill, count)) return false;
+  }
+  // A table that could not be read to its end is not used in part.
+  if (file.ReadFailed()) {
+    ShowParTableNotFound();
+    return false;
   }
   if (count == 0) {
     ShowTableError(kEmptyFormat);

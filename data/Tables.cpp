@@ -4,19 +4,11 @@
 
 #include "data/ChoiceTables.h"
 #include "data/ModelData.h"
+#include "data/NameIndex.h"
 #include "data/ParTable.h"
 #include "data/Text.h"
 
 namespace {
-
-template <typename Node>
-Node* FindByName(Node& first, int count, const std::string& name) {
-  Node* node = &first;
-  for (int i = 0; node && i < count; ++i, node = node->next.get()) {
-    if (EqualsNoCase(node->name, name)) return node;
-  }
-  return nullptr;
-}
 
 void AttachList(PredefParam& param, const ChoiceList& list) {
   const int count = std::min({list.valueCount, kMaxAllowedValues, static_cast<int>(list.values.size())});
@@ -62,9 +54,10 @@ bool LoadTables() {
 }
 
 void MergeModelParams(ModelParam& models, int modelCount, PredefParam& predefs, int predefCount) {
+  const NameIndex<ModelParam> byName(models, modelCount);
   PredefParam* param = &predefs;
   for (int i = 0; param && i < predefCount; ++i, param = param->next.get()) {
-    ModelParam* model = FindByName(models, modelCount, param->name);
+    ModelParam* model = byName.Find(param->name);
     if (!model) continue;
     param->notInModel = false;
     param->present = true;
@@ -74,9 +67,10 @@ void MergeModelParams(ModelParam& models, int modelCount, PredefParam& predefs, 
 }
 
 void AttachChoiceLists(PredefParam& predefs, int predefCount, const ChoiceList& lists, int listCount) {
+  const NameIndex<const ChoiceList> byName(lists, listCount);
   PredefParam* param = &predefs;
   for (int i = 0; param && i < predefCount; ++i, param = param->next.get()) {
-    const ChoiceList* list = FindByName(lists, listCount, param->name);
+    const ChoiceList* list = byName.Find(param->name);
     if (list) AttachList(*param, *list);
   }
 }

@@ -1,9 +1,9 @@
 // "Add Parameters": every missing predefined parameter, with the text of its
 // row, moves into the predefined panel; nothing reaches the model yet.
-#include "dialog/ParamWrites.h"
 #include "dialog/QuorvelDlg.h"
 #include "dialog/RowControls.h"
 #include "dialog/RowText.h"
+#include "dialog/ShownRows.h"
 #include "res/resource.h"
 
 namespace {
@@ -27,7 +27,7 @@ void CQuorvelDlg::OnAddParameters() {
   // The rebuilt panels show the records, so the texts typed into the
   // present rows are stored as well; they are read before the missing rows
   // join them.
-  StoreShownRows();
+  StoreShownRows(ReadShownRows());
   AddMissingRows(*g_pTables);
 
   EnableItem(IDC_ADD_PARAMETERS, false);

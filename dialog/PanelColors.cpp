@@ -2,12 +2,14 @@
 // every paint: edit boxes and drop-down lists white on black, model-only
 // labels blue and the "*" markers red on light grey. An edit box of a
 // predefined parameter shows its text in red while its value, blanks
-// around it not counted, is longer than the parameter allows.
+// around it not counted, is longer than the length check before an update
+// lets through.
 #include "data/Records.h"
 #include "dialog/ListWalk.h"
 #include "dialog/MissingParamsPanel.h"
 #include "dialog/PredefinedParamsPanel.h"
 #include "dialog/RowControls.h"
+#include "dialog/Validate.h"
 #include "res/resource.h"
 
 namespace {
@@ -39,7 +41,7 @@ bool IsOverLong(const CWnd& edit) {
   edit.GetWindowText(text);
   text.TrimLeft();
   text.TrimRight();
-  return text.GetLength() > param->maxLength;
+  return text.GetLength() > LengthLimit(*param);
 }
 
 void SetColors(CDC& dc, COLORREF background, COLORREF text) {

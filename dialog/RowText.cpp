@@ -27,18 +27,31 @@ CString TrimmedRowEditText(int slot) {
   return text;
 }
 
-CString RowSelectedText(PredefParam& param, int slot) {
-  CString text;
+std::optional<CString> RowSelection(int slot) {
   CComboBox* combo = RowCombo(slot);
-  if (!combo) return text;
+  if (!combo) return std::nullopt;
   const int index = static_cast<int>(combo->SendMessage(CB_GETCURSEL));
-  if (index < 0) return text;
+  if (index < 0) return std::nullopt;
+  CString text;
   combo->GetLBText(index, text);
-  const int count = std::min(param.allowedCount, static_cast<int>(param.allowedValues.size()));
-  for (int i = 0; i < count; ++i) {
-    if (EqualsNoCase(param.allowedValues[i], text.str())) param.selectedIndex = i;
-  }
   return text;
+}
+
+int LastAllowedIndex(const PredefParam& param, const CString& text) {
+  const int count = std::min(param.allowedCount, static_cast<int>(param.allowedValues.size()));
+  int found = -1;
+  for (int i = 0; i < count; ++i) {
+    if (EqualsNoCase(param.allowedValues[i], text.str())) found = i;
+  }
+  return found;
+}
+
+CString RowSelectedText(PredefParam& param, int slot) {
+  const std::optional<CString> text = RowSelection(slot);
+  if (!text) return CString();
+  const int index = LastAllowedIndex(param, *text);
+  if (index >= 0) param.selectedIndex = index;
+  return *text;
 }
 
 bool HasRowControl(const PredefParam& param, int slot) {

@@ -1,6 +1,8 @@
 #pragma once
 // Reading the row controls of the main panels as the parameter buttons read
 // them.
+#include <optional>
+
 #include "data/Records.h"
 #include "dialog/ListWalk.h"
 #include "win/Afx.h"
@@ -15,10 +17,17 @@ CComboBox* RowCombo(int slot);
 CString RowEditText(int slot);
 CString TrimmedRowEditText(int slot);
 
-// The text of the selected entry of the slot's drop-down list; the empty
-// text when nothing is selected (a list without values). The record's
-// selectedIndex becomes the position of the last of its allowed values that
-// equals the text without regard to case; it stays when none does.
+// The text of the selected entry of the slot's drop-down list; none when
+// nothing is selected (a list without values) or the slot has no list.
+std::optional<CString> RowSelection(int slot);
+
+// The position of the last of the record's allowed values that equals the
+// text without regard to case; -1 when none does.
+int LastAllowedIndex(const PredefParam& param, const CString& text);
+
+// The selected text, the empty text when nothing is selected. The record's
+// selectedIndex becomes LastAllowedIndex of the text; it stays when nothing
+// is selected or no allowed value equals the text.
 CString RowSelectedText(PredefParam& param, int slot);
 
 // Whether the row of a predefined parameter has its control.

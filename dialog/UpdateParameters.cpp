@@ -1,12 +1,13 @@
 // "Update Parameters": the rule check, then every value of the predefined
 // panel into the current model, and the model saved.
+#include <string>
 #include <vector>
 
 #include "data/Messages.h"
 #include "data/ModelData.h"
-#include "dialog/ParamWrites.h"
 #include "dialog/QuorvelDlg.h"
 #include "dialog/RowControls.h"
+#include "dialog/ShownRows.h"
 #include "dialog/Validate.h"
 
 namespace {
@@ -16,20 +17,28 @@ const char kMissingLeftOut[] =
 const char kWritten[] = "The Predefined Parameters are added to Pro/E Database Successfully.";
 const char kNotWritten[] =
     "ERROR! The parameters could not be written into the model. The model was not saved.";
+const char kRefusedHead[] = "ERROR! These parameters could not be written into the model:";
+const char kRefusedTail[] = "The other parameters were written and the model was saved.";
 
-// Stops at the first write the host refuses: the model is then not saved,
-// so what it holds on disk stays as it was.
-bool WriteAll(CQuorvelDlg& dlg, const std::vector<ParamWrite>& writes) {
-  for (const ParamWrite& write : writes) {
-    if (!write.create) {
-      if (!dlg.SetParamValue(write.name.c_str(), write.text)) return false;
-      continue;
-    }
-    if (!dlg.CreateParam(write.name.c_str(), write.text)) return false;
-    // The model has the parameter now: a later update sets its value.
-    write.predef->notInModel = false;
-  }
+// A refused create is not tried again as a set: what the model holds under
+// that name (written by an earlier row, or of another type) stays.
+bool Write(CQuorvelDlg& dlg, const ShownRow& row) {
+  const CString text = HostText(row);
+  if (!row.create) return dlg.SetParamValue(row.name.c_str(), text);
+  if (!dlg.CreateParam(row.name.c_str(), text)) return false;
+  // The model has the parameter now: a later update sets its value.
+  row.predef->notInModel = false;
   return true;
+}
+
+// Every row is written in turn, whatever the host refuses; returns the
+// names it refused, in the order written.
+std::vector<std::string> WriteAll(CQuorvelDlg& dlg, const std::vector<ShownRow>& rows) {
+  std::vector<std::string> refused;
+  for (const ShownRow& row : rows) {
+    if (IsWritten(row) && !Write(dlg, row)) refused.push_back(row.name);
+  }
+  return refused;
 }
 
 bool SaveCurrentModel() {
@@ -38,16 +47,37 @@ bool SaveCurrentModel() {
   return ProMdlSave(model) == PRO_TK_NO_ERROR;
 }
 
-void WriteShownRows(CQuorvelDlg& dlg) {
-  const std::vector<ParamWrite> writes = StoreShownRows();
-  if (!FitsHostLimits(writes)) return;
-  const bool saved = WriteAll(dlg, writes) && SaveCurrentModel();
-  if (g_nMissingRows != 0) ShowMessage(kMissingLeftOut, MB_ICONWARNING | MB_OK);
-  if (saved) {
-    ShowMessage(kWritten, MB_ICONINFORMATION | MB_OK);
-  } else {
-    ShowError(kNotWritten);
+CString RefusedMessage(const std::vector<std::string>& names) {
+  CString message = kRefusedHead;
+  for (const std::string& name : names) {
+    message += '\n';
+    message += name.c_str();
   }
+  message += '\n';
+  message += kRefusedTail;
+  return message;
+}
+
+void ReportWrites(bool saved, const std::vector<std::string>& refused) {
+  if (g_nMissingRows != 0) ShowMessage(kMissingLeftOut, MB_ICONWARNING | MB_OK);
+  if (!saved) {
+    ShowError(kNotWritten);
+  } else if (!refused.empty()) {
+    ShowError(RefusedMessage(refused));
+  } else {
+    ShowMessage(kWritten, MB_ICONINFORMATION | MB_OK);
+  }
+}
+
+// The texts are read once: the checks, the writes and the records all take
+// this list, whatever changes in the rows while a message is open.
+void UpdateShownRows(CQuorvelDlg& dlg) {
+  std::vector<ShownRow> rows = ReadShownRows();
+  if (!ValidateParams(rows) || !FitsHostLimits(rows)) return;
+  const std::vector<std::string> refused = WriteAll(dlg, rows);
+  const bool saved = SaveCurrentModel();
+  StoreShownRows(rows);
+  ReportWrites(saved, refused);
 }
 
 // Both kinds of write refuse a name or a text the host would cut; the rows
@@ -62,7 +92,7 @@ void CQuorvelDlg::OnUpdateParameters() {
   // Pressed again while one of this press's messages is open.
   if (m_bParamsBusy) return;
   m_bParamsBusy = true;
-  if (g_pTables && ValidateParams()) WriteShownRows(*this);
+  if (g_pTables) UpdateShownRows(*this);
   m_bUpdated = TRUE;
   m_bParamsBusy = false;
 }

@@ -38,61 +38,61 @@ const char kUnfilled[] = "-??\?-";
 
 void Warn(const char* text) { ShowMessage(text, MB_ICONWARNING | MB_OK); }
 
-CString RowText(CEdit& edit) {
-  CString text;
-  edit.GetWindowText(text);
-  return text;
+CString Trimmed(const CString& text) {
+  CString trimmed = text;
+  trimmed.Trim();
+  return trimmed;
 }
 
-CString TrimmedText(CEdit& edit) {
-  CString text = RowText(edit);
-  text.Trim();
-  return text;
+// A rule's correction goes into the list and into the row's edit box before
+// its message is shown: a text typed there while the message is open is
+// then kept for the next update.
+void Correct(ShownRow& row, const char* text) {
+  row.text = text;
+  if (CEdit* edit = RowEdit(row.slot)) edit->SetWindowText(text);
 }
 
-void ApplyMaterialRule(const PredefParam& param, CEdit& edit) {
-  const bool added = param.notInModel;
+void ApplyMaterialRule(ShownRow& row) {
   const int count = CurrentMaterialCount();
   if (count == 0) {
-    Warn(added ? kNoMaterialAdded : kNoMaterialInModel);
+    Warn(row.create ? kNoMaterialAdded : kNoMaterialInModel);
   } else if (count >= 2) {
-    Warn(added ? kManyMaterialsAdded : kManyMaterialsInModel);
+    Warn(row.create ? kManyMaterialsAdded : kManyMaterialsInModel);
   } else {
     const std::vector<std::string>& names = g_pMaterials->materialNames;
     const std::string material = names.empty() ? std::string() : names.front();
-    if (TrimmedText(edit).CompareNoCase(material.c_str()) != 0) {
+    if (Trimmed(row.text).CompareNoCase(material.c_str()) != 0) {
+      Correct(row, material.c_str());
       Warn(kMaterialMismatch);
-      edit.SetWindowText(material.c_str());
     }
   }
 }
 
-void ApplyVersionRule(CEdit& edit) {
-  if (RowText(edit).CompareNoCase(kVersion) == 0) return;
+void ApplyVersionRule(ShownRow& row) {
+  if (row.text.CompareNoCase(kVersion) == 0) return;
+  Correct(row, kVersion);
   ShowError(kWrongVersion);
-  edit.SetWindowText(kVersion);
 }
 
 // The rules of one edit row; false after the message of its first failure.
-bool CheckRow(const PredefParam& param, CEdit& edit) {
-  if (EqualsNoCase(param.name, "MATERIAL_NAME_1")) ApplyMaterialRule(param, edit);
-  if (EqualsNoCase(param.name, "SYS_VER")) ApplyVersionRule(edit);
-  if (EqualsNoCase(param.name, "CREATION_DATE") && !IsValidDate(TrimmedText(edit))) {
+bool CheckRow(ShownRow& row) {
+  const PredefParam& param = *row.predef;
+  if (EqualsNoCase(param.name, "MATERIAL_NAME_1")) ApplyMaterialRule(row);
+  if (EqualsNoCase(param.name, "SYS_VER")) ApplyVersionRule(row);
+  const CString text = Trimmed(row.text);
+  if (EqualsNoCase(param.name, "CREATION_DATE") && !IsValidDate(text)) {
     ShowError(kBadDate);
     return false;
   }
-  if (!IsMandatoryFilled(param.mandatoryFlag, TrimmedText(edit))) {
+  if (!IsMandatoryFilled(param.mandatoryFlag, text)) {
     CString message;
     message.Format(kMandatoryFormat, param.name.c_str());
     ShowError(message);
     return false;
   }
-  // The host takes no longer value than its string field holds, whatever
-  // the table allows, so the tighter of the two bounds the row.
-  const CString text = TrimmedText(edit);
-  const int limit = std::min(param.maxLength, kHostValueMax);
+  const int limit = LengthLimit(param);
   if (!text.IsEmpty() && text.GetLength() > limit) {
-    ShowError(LengthMessage(param.notInModel, param.name.c_str(), text, limit));
+    ShowError(LengthMessage(row.create, param.name.c_str(), text, limit));
     return false;
   }
   return true;
@@ -103,19 +103,17 @@ int PairValue(const CString& text, int first) { return std::atoi(text.Mid(first,
 
 }  // namespace
 
-bool ValidateParams() {
-  if (!g_pTables) return true;
-  const PredefParam* param = g_pTables->predefParams.get();
-  for (int i = 0; param && i < g_pTables->predefCount; ++i, param = param->next.get()) {
-    if (!param->present || param->hasChoices) continue;
-    // A row beyond the panel's limit has no edit box: nothing was shown or
-    // typed there, and it is not written either.
-    CEdit* edit = RowEdit(i);
-    if (!edit) continue;
-    if (!CheckRow(*param, *edit)) return false;
+bool ValidateParams(std::vector<ShownRow>& rows) {
+  for (ShownRow& row : rows) {
+    if (!row.predef || row.predef->hasChoices) continue;
+    if (!CheckRow(row)) return false;
   }
   return true;
 }
+
+// The host takes no longer value than its string field holds, whatever the
+// table allows, so the tighter of the two bounds the row.
+int LengthLimit(const PredefParam& param) { return std::min(param.maxLength, kHostValueMax); }
 
 int CurrentMaterialCount() { return g_pMaterials ? std::max(g_pMaterials->materialCount, 0) : 0; }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The rule check that runs before anything is written into the model, and
 // the small tests it is made of.
+#include <vector>
+
+#include "data/Records.h"
+#include "dialog/ShownRows.h"
 #include "toolkit/ProToolkit.h"
 #include "win/CString.h"
 
@@ -9,11 +13,16 @@
 constexpr int kHostNameMax = PRO_NAME_SIZE - 1;
 constexpr int kHostValueMax = PRO_VALUE_SIZE - 1;
 
-// Checks the edit rows of the present predefined parameters in list order.
-// The MATERIAL_NAME_1 and SYS_VER rules only warn and may correct the row's
-// text; the date, mandatory and length rules fail. The first failure shows
-// its message and ends the check with false.
-bool ValidateParams();
+// Checks the edit rows of the present predefined parameters among the rows
+// read, in list order. The MATERIAL_NAME_1 and SYS_VER rules only warn and
+// may correct a row's text, in the list and in its edit box; the date,
+// mandatory and length rules fail. The first failure shows its message and
+// ends the check with false.
+bool ValidateParams(std::vector<ShownRow>& rows);
+
+// The longest value the length rule lets through: the parameter's maximum,
+// but never more than the host takes.
+int LengthLimit(const PredefParam& param);
 
 // The number of materials of the current model; 0 when it is not a part.
 int CurrentMaterialCount();

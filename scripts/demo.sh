@@ -5,10 +5,19 @@
 # quorvel there with the built proe2001 first on PATH. Prints the program's
 # output and its exit code; the host's record of every request stays in
 # demo/run/record.txt.
+#
+# With --ask the same demo runs without the user's steps: a person works
+# the dialogs (at a prompt when run from a terminal).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build_dir=${QUORVEL_BUILD_DIR:-build}
+ask=false
+case "${1:-}" in
+  "") ;;
+  --ask) ask=true ;;
+  *) echo "usage: bash scripts/demo.sh [--ask]" >&2; exit 2 ;;
+esac
 bash scripts/setup.sh "$build_dir"
 
 run=demo/run
@@ -18,7 +27,7 @@ cp demo/*.prt demo/*.asm demo/*.drw demo/session.txt "$run"/
 # Quorvel.ini, the tables and the ZELM team directory it names.
 cp -r demo/Quorvel.ini demo/tables demo/ZELM_Team "$run"/
 # The user's steps in the dialogs that the button opens.
-[ -f demo/ui.txt ] && cp demo/ui.txt "$run"/
+if [ -f demo/ui.txt ] && ! $ask; then cp demo/ui.txt "$run"/; fi
 
 cd "$run"
 export PATH="$root/$build_dir/platform/host:$PATH"

@@ -11,6 +11,9 @@ constexpr const char* kDeleteQuestion = " Do you want to delete this file?";
 constexpr const char* kCloseQuestion = "Do you want to Close this Window?";
 constexpr const char* kNotDeletedMessage = "ERROR! This Zelm file could not be deleted from the ZELM team directory.";
 
+// The errors of a file that does not exist, or whose folder does not.
+bool IsGone(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CZelmDeleteDlg, CDialog)
@@ -54,8 +57,9 @@ void CZelmDeleteDlg::OnDeleteFile() {
   // where it was asked about.
   if (!ContinueModal() || ZelmComboItem(m_zelmCombo, index) != pick) return;
   // A file that could not be deleted keeps its item, so the list never
-  // shows a deletion that did not happen.
-  if (!DeleteFileA(path)) {
+  // shows a deletion that did not happen; one that someone else removed
+  // meanwhile is gone all the same.
+  if (!DeleteFileA(path) && !IsGone(GetLastError())) {
     ShowError(kNotDeletedMessage);
     return;
   }

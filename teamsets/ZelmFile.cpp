@@ -20,6 +20,8 @@ constexpr std::size_t kAnyPathLength = std::numeric_limits<std::size_t>::max();
 
 constexpr const char* kNotFoundMessage =
     "ERROR! This Zelm file is not found in the ZELM team directory specified inside Quorvel.ini file";
+constexpr const char* kNotReadMessage =
+    "ERROR! This Zelm file could not be read completely. It is left as it is.";
 constexpr const char* kNameTooLongMessage =
     "One of the parameters name is exceeding the allowable character size limit, which is 32.";
 constexpr const char* kValueTooLongMessage =
@@ -71,6 +73,12 @@ bool ReadRows(LineReader& reader, ZelmEntry& first) {
     last->value = EqualsNoCase(parts.value, kZelmEmptyValue) ? std::string() : std::string(parts.value);
     ++g_nZelmEntries;
   }
+  // The rows read before an I/O error are not the file: whoever saved them
+  // would drop the rest.
+  if (reader.ReadFailed()) {
+    ShowError(kNotReadMessage);
+    return false;
+  }
   return true;
 }
 
@@ -84,9 +92,17 @@ const std::string& ZelmTeamDir() {
   return g_pConfig->teamDir;
 }
 
-CString ZelmFilePath(const CString& fileName) { return CString(ZelmTeamDir()) + "\\" + fileName; }
+// An empty team directory (Quorvel.ini without a Zelm_t line) is no
+// folder: the paths would otherwise lead into the root of the drive.
+CString ZelmFilePath(const CString& fileName) {
+  const std::string& teamDir = ZelmTeamDir();
+  return teamDir.empty() ? CString() : CString(teamDir) + "\\" + fileName;
+}
 
-CString ZelmSearchPattern() { return CString(ZelmTeamDir()) + "\\*.*"; }
+CString ZelmSearchPattern() {
+  const std::string& teamDir = ZelmTeamDir();
+  return teamDir.empty() ? CString() : CString(teamDir) + "\\*.*";
+}
 
 bool ReadZelmFile(ZelmEntry& first, const CString& fileName) {
   g_nZelmEntries = 0;

@@ -15,14 +15,17 @@ inline constexpr const char* kZelmExtension = ".zelm";
 // Quorvel.ini was read is a fault of the caller and ends the program.
 const std::string& ZelmTeamDir();
 
-// teamDir, one backslash, the file name (with its extension).
+// teamDir, one backslash, the file name (with its extension); the empty
+// text, which names no file, when teamDir is empty.
 CString ZelmFilePath(const CString& fileName);
 
-// teamDir followed by "\*.*", whatever the length of teamDir.
+// teamDir followed by "\*.*", whatever the length of teamDir; the empty
+// text, which finds nothing, when teamDir is empty.
 CString ZelmSearchPattern();
 
 // Reads teamDir\fileName into the list that starts at `first` (the record
 // the caller has already stored in g_pZelmEntries) and sets g_nZelmEntries.
-// False after its message when the file cannot be opened or a line breaks
-// the limits; the rows stored before such a line stay in the list.
+// False after its message when the file cannot be opened, a line breaks
+// the limits or a read fails part way; the rows stored before stay in the
+// list.
 bool ReadZelmFile(ZelmEntry& first, const CString& fileName);

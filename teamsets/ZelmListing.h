@@ -12,7 +12,8 @@ inline constexpr const char* kZelmSelectItem = "--Select--";
 // entry but "." and ".." whose name ends in ".zelm" in any letter case,
 // without those five characters (a file named just ".zelm" gives the empty
 // name). Folders count like files. The directory is searched whole,
-// however long its path; one that cannot be searched gives no names.
+// however long its path; one that cannot be searched, or an empty team
+// directory, gives no names.
 std::vector<CString> ListZelmFiles();
 
 // Appends those names to the combo box, after the items it holds.

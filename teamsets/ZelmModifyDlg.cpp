@@ -94,10 +94,12 @@ void CZelmModifyDlg::ForgetPick() {
   OnInitDialog();
 }
 
+// Whether to ask goes by the rows shown, not by the selection: after a
+// change of the directory the refill by position may leave no selection,
+// or "--Select--" or another file's name, beside the rows of the file read.
 void CZelmModifyDlg::OnSaveAndQuit() {
   m_nSelected = m_zelmCombo.GetCurSel();
-  const CString pick = ZelmComboItem(m_zelmCombo, m_nSelected);
-  if (m_nSelected < 0 || pick == kZelmSelectItem) {
+  if (m_shownFile.IsEmpty()) {
     m_bSaved = true;
     EndDialog(IDOK);
     return;
@@ -107,10 +109,9 @@ void CZelmModifyDlg::OnSaveAndQuit() {
   // The question has no owner window: a pick made while it was open has
   // built a panel of another file, whose rows must not go into this one.
   if (!ContinueModal() || panelAsked != m_nBuilds) return;
-  // The rows go back into the file they were read from: after a change of
-  // the directory the refill may show another file's name at the index
-  // picked, and that file must not take these rows. A file that could not
-  // be written keeps the dialog open with the edited values.
+  // The rows go back into the file they were read from, never into the one
+  // the combo box names now. A file that could not be written keeps the
+  // dialog open with the edited values.
   if (!m_pPanel->SaveZelmFile(m_shownFile + kZelmExtension)) return;
   m_bSaved = true;
   EndDialog(IDOK);

@@ -65,16 +65,26 @@ bool MayReplace(const CString& target) {
   return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
 }
 
-// A value typed into a multi-line edit box may hold line breaks; each
-// becomes a blank, so that one row stays one line of the file and reads
-// back as that row instead of splitting into rows of its own.
+// A value typed into a multi-line edit box may hold line breaks and other
+// control characters. Each becomes a blank (a CR LF pair one blank), so
+// that one row stays one line of the file and reads back whole: a line
+// break would split the row, and Ctrl-Z would end the file for the text-mode
+// reader, losing every row after it. Tabs are data and stay.
+std::string WithoutControls(const std::string& typed) {
+  std::string text;
+  text.reserve(typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(typed[i]);
+    if (ch == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;
+    text += ch < 0x20 && ch != '\t' ? ' ' : static_cast<char>(ch);
+  }
+  return text;
+}
+
 CString StoredValue(const CString& typed) {
-  CString value = typed;
+  CString value(WithoutControls(typed.str()));
   value.Trim();
-  std::string text = value.str();
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
-  return text.empty() ? CString(kZelmEmptyValue) : CString(text);
+  return value.IsEmpty() ? CString(kZelmEmptyValue) : value;
 }
 
 bool WriteRows(crt::FILE* file, const std::vector<ZelmRow>& rows) {
@@ -91,7 +101,10 @@ bool WriteRows(crt::FILE* file, const std::vector<ZelmRow>& rows) {
 bool WriteNewFile(const char* path, const std::vector<ZelmRow>& rows) {
   CrtFilePtr file(crt::fopen(path, "w"));
   if (!file) return false;
-  const bool written = WriteRows(file.get(), rows);
+  // The content is on the disk before the rename makes it the file, so a
+  // crash leaves either the old file or the whole new one.
+  const bool written = WriteRows(file.get(), rows) && crt::fflush(file.get()) == 0 &&
+                       crt::_commit(crt::_fileno(file.get())) == 0;
   const bool closed = crt::fclose(file.release()) == 0;
   return written && closed;
 }
@@ -113,6 +126,11 @@ CString ZelmModifySaveFailure() { return FormatFailure(kZelmModifySaveFailureFor
 CString ZelmAddSaveFailure() { return FormatFailure(kZelmAddSaveFailureFormat, ZelmTeamDir()); }
 
 bool WriteZelmFile(const CString& path, const std::vector<ZelmRow>& rows, const CString& failureMessage) {
+  // No team directory, no path: nothing is written anywhere else.
+  if (path.IsEmpty()) {
+    ShowError(failureMessage);
+    return false;
+  }
   const PathParts parts = SplitPath(path);
   const CString target = TargetPath(parts);
   if (MayReplace(target) && WriteAndReplace(parts.folder, target, rows)) return true;

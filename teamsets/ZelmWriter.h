@@ -23,8 +23,10 @@ CString ZelmModifySaveFailure();
 CString ZelmAddSaveFailure();
 
 // Writes the rows to `path` (a ZELM file path, such as ZelmFilePath gives):
-// "name value" per row, the value trimmed and "--NA--" when nothing is
-// left, a line end between rows and none after the last. A file of that
+// "name value" per row, the value with its control characters but tab
+// made blanks (a CR LF pair one blank), trimmed, and "--NA--" when nothing
+// is left; a line end between rows and none after the last. The file is on
+// the disk when the call returns. A file of that
 // name, in any letter case, is replaced only once the new content is
 // complete on disk. False after showing `failureMessage` when the file
 // could not be written; an old file then stays as it was.

@@ -33,6 +33,9 @@ wchar_t ToWide(unsigned char byte) {
 }
 
 unsigned char FromWide(wchar_t ch) {
+  // wchar_t is signed here: a negative value is no character at all, and
+  // must not wrap onto ASCII or NUL.
+  if (ch < 0) return '?';
   if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<unsigned char>(ch);
   for (std::size_t i = 0; i < kHigh.size(); ++i)
     if (kHigh[i] == ch) return static_cast<unsigned char>(0x80 + i);

@@ -77,8 +77,11 @@ std::optional<std::string> SpellValue(const wire::Value& value) {
   switch (value.type) {
     case PRO_PARAM_STRING: {
       auto text = Narrow(value.s);
-      // A line end would split the model file's line.
-      if (!text || text->size() > kMaxStringBytes || text->find('\n') != std::string::npos) return std::nullopt;
+      // A line end would split the model file's line, and a NUL would make
+      // a model file that the host refuses to open.
+      if (!text || text->size() > kMaxStringBytes ||
+          text->find_first_of(std::string_view("\n\0", 2)) != std::string::npos)
+        return std::nullopt;
       return text;
     }
     case PRO_PARAM_DOUBLE:
@@ -107,7 +110,8 @@ wire::Value ValueOf(const HostParam& param) {
 }
 
 std::string CheckSpelling(int type, std::string_view text) {
-  const std::string quoted = "'" + std::string(text) + "'";
+  std::string quoted = "'";
+  quoted.append(text).append("'");
   switch (type) {
     case PRO_PARAM_STRING:
       return text.size() > kMaxStringBytes ? "string value longer than 83 characters" : "";

@@ -1,13 +1,16 @@
 #include "HostSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "ModelFile.h"
 #include "codepage/Cp1252.h"
@@ -30,7 +33,7 @@ std::pair<std::string_view, std::string_view> Command(std::string_view line) {
 }
 
 void ReportError(int lineNo, const std::string& reason) {
-  std::fprintf(stderr, "host: error: line %d: %s\n", lineNo, reason.c_str());
+  std::fprintf(stderr, "host: error: line %d: %s\n", lineNo, Printable(reason).c_str());
   std::fflush(stderr);
 }
 
@@ -47,13 +50,51 @@ bool ReadSessionScript(std::vector<std::string>& lines, std::string& error) {
     error = "PROE_SESSION is not set: there is no session to run";
     return false;
   }
-  std::ifstream in(path);
-  if (!in) {
-    error = std::string("cannot open the session script '") + path + "': " + std::strerror(errno);
+  const std::string what = std::string("the session script '") + path + "'";
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open " + what + ": " + std::strerror(errno);
     return false;
   }
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  struct stat info;
+  std::string text;
+  int readError = 0;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    readError = EISDIR;
+  } else {
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    if (got < 0) readError = errno;
+  }
+  ::close(fd);
+  if (readError != 0) {
+    error = "cannot read " + what + ": " + std::strerror(readError);
+    return false;
+  }
+  // One line per line end; a last line without one counts too.
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t eol = std::min(text.find('\n', pos), text.size());
+    lines.push_back(text.substr(pos, eol - pos));
+    pos = eol + 1;
+  }
   return true;
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += ch;
+      continue;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+    out += hex;
+  }
+  return out;
 }
 
 int HostSession::Run(const std::vector<std::string>& lines) {

@@ -8,7 +8,7 @@
 //   quit                 ask the toolkit to end the program's process
 //   abort                exit at once, without notice
 // A line that cannot be done is reported as "host: error: line N: reason"
-// on standard error, and the session goes on.
+// on standard error, control bytes escaped, and the session goes on.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +53,11 @@ class HostSession {
 };
 
 // Reads the script that PROE_SESSION names; false, with the reason, when
-// there is none.
+// there is none or it cannot be read (a folder, a read error).
 bool ReadSessionScript(std::vector<std::string>& lines, std::string& error);
+
+// The text with its control bytes written \xNN, so that a bad session line
+// cannot move the terminal's cursor or hide the rest of an error line.
+std::string Printable(std::string_view text);
 
 }  // namespace host

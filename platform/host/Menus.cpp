@@ -46,7 +46,7 @@ bool ParseMenuFile(std::string_view name, std::string_view text, MenuFile& file,
     if (line.empty() || line[0] == '#') continue;
     auto [word, value] = Words(line);
     if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
-      error = LineError(name, lineNo, "'" + std::string(word) + "' needs one name");
+      error = LineError(name, lineNo, std::string("'").append(word).append("' needs one name"));
       return false;
     }
     if (word == "menu" && parsed.menu.empty()) {

@@ -1,9 +1,11 @@
 #include "ModelFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "toolkit/ProToolkit.h"
 
@@ -102,6 +104,40 @@ class Parser {
   bool hasKind_ = false;
 };
 
+// A model file is a regular file of at most 64 MiB. Anything else (a
+// folder, a device, a FIFO) is refused at once: without O_NONBLOCK the open
+// of a FIFO would wait for a writer, and a device may never end.
+constexpr off_t kMaxModelBytes = off_t{64} << 20;
+
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open model file '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  struct stat info;
+  std::string reason;
+  if (::fstat(fd, &info) != 0) reason = std::strerror(errno);
+  else if (!S_ISREG(info.st_mode)) reason = "it is not a regular file";
+  else if (info.st_size > kMaxModelBytes) reason = "it is larger than 64 MiB";
+  ssize_t got = 0;
+  // The size is checked again as the file is read, in case it grows meanwhile.
+  char buffer[65536];
+  while (reason.empty() && (got = ::read(fd, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (static_cast<off_t>(text.size()) > kMaxModelBytes) reason = "it is larger than 64 MiB";
+  }
+  const int readError = got < 0 ? errno : 0;
+  ::close(fd);
+  if (readError != 0) {
+    error = "cannot read model file '" + path + "': " + std::strerror(readError);
+    return false;
+  }
+  if (reason.empty()) return true;
+  error = "cannot open model file '" + path + "': " + reason;
+  return false;
+}
+
 }  // namespace
 
 bool ParseModel(std::string_view name, std::string_view text, HostModel& model, std::string& error) {
@@ -132,19 +168,10 @@ bool ParseModel(std::string_view name, std::string_view text, HostModel& model, 
 }
 
 bool ReadModelFile(const std::string& path, HostModel& model, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open model file '" + path + "': " + std::strerror(errno);
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read model file '" + path + "'";
-    return false;
-  }
+  std::string text;
+  if (!ReadWholeFile(path, text, error)) return false;
   model.path = path;
-  return ParseModel(path, text.str(), model, error);
+  return ParseModel(path, text, model, error);
 }
 
 std::string FormatModel(const HostModel& model) {

@@ -88,7 +88,10 @@ std::string FormatField(const std::wstring& v) { return Quote(v); }
 
 std::string FormatField(const std::vector<std::wstring>& v) {
   std::string out = "[";
-  for (std::size_t i = 0; i < v.size(); ++i) out += (i ? " " : "") + Quote(v[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) out += ' ';
+    out += Quote(v[i]);
+  }
   return out + "]";
 }
 

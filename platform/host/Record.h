@@ -51,7 +51,9 @@ std::string FormatFields(const S& fields) {
           if (!out.empty()) out += ' ';
           out += std::string(name) + "=";
           if constexpr (requires { field.Tie(); } && !std::is_same_v<std::decay_t<decltype(field)>, wire::Value>) {
-            out += "{" + FormatFields(field) + "}";
+            out += '{';
+            out += FormatFields(field);
+            out += '}';
           } else {
             out += FormatField(field);
           }

@@ -18,7 +18,7 @@ bool ConnectionFds(int& readFd, int& writeFd) {
 }
 
 int Fail(const std::string& reason) {
-  std::fprintf(stderr, "host: error: %s\n", reason.c_str());
+  std::fprintf(stderr, "host: error: %s\n", host::Printable(reason).c_str());
   return 1;
 }
 

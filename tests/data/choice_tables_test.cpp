@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DataTestSupport.h"
+#include "win/Testing.h"
 #include "data/ParTable.h"
 
 namespace {
@@ -97,13 +98,13 @@ TEST_P(ParamTableCaseTest, ReadsMarkersAndValues) {
 
 std::string ValueLines(int count) {
   std::string lines = "*param*MANY\n";
-  for (int i = 0; i < count; ++i) lines += "v" + std::to_string(i) + "\n";
+  for (int i = 0; i < count; ++i) lines.append("v").append(std::to_string(i)).append("\n");
   return lines;
 }
 
 std::vector<std::string> Values(int count) {
   std::vector<std::string> values;
-  for (int i = 0; i < count; ++i) values.push_back("v" + std::to_string(i));
+  for (int i = 0; i < count; ++i) values.push_back(std::string("v").append(std::to_string(i)));
   return values;
 }
 
@@ -222,6 +223,20 @@ TEST_F(ChoiceTablesTest, PathsLongerThanTheirBufferAreNotFound) {
   EXPECT_FALSE(ReadZelmTable(names_, nameCount_));
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[1].text, " ' zelm_table '  file is not found in the location ' " + (dir_ / zelmSub).string() + "  '  ");
+}
+
+// An I/O error part way is not the end of the table: no partial table.
+TEST_F(ChoiceTablesTest, ReadErrorsAreReportedAsNotFound) {
+  g_pConfig->paramTable = Write("param_table", "*param*A\nx\ny\n");
+  g_pConfig->zelmTable = Write("zelm_table", "A\nB\nC\n");
+  winlayer::FailTextReadForTesting(3);
+  EXPECT_FALSE(ReadParamTable(lists_, listCount_));
+  winlayer::FailTextReadForTesting(2);
+  EXPECT_FALSE(ReadZelmTable(names_, nameCount_));
+  winlayer::FailTextReadForTesting(0);
+  EXPECT_EQ(boxes_, (std::vector{ErrorBox("' param_table ' file is not found in the location  ' " + dir_.string() + " '."),
+                                 ErrorBox(" ' zelm_table '  file is not found in the location ' " + dir_.string() +
+                                          "  '  ")}));
 }
 
 }  // namespace

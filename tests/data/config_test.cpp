@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "DataTestSupport.h"
+#include "win/Testing.h"
 
 namespace {
 
@@ -161,6 +162,16 @@ TEST_F(ConfigTest, EachPressMakesANewRecord) {
   ASSERT_TRUE(ReadIni("Users U\n"));
   EXPECT_EQ(g_pConfig->partParam, "");
   EXPECT_EQ(g_pConfig->users, "U");
+}
+
+// An I/O error part way is not the end of the file: the part read is not
+// taken for the configuration.
+TEST_F(ConfigTest, ReadErrorIsReportedAsNotFound) {
+  Write("Quorvel.ini", "Users C:\\Users\nZelm_t \\ZELM_Team\npart_param C:\\t\\part_par_table\n");
+  winlayer::FailTextReadForTesting(2);
+  EXPECT_FALSE(ReadConfig());
+  winlayer::FailTextReadForTesting(0);
+  EXPECT_EQ(boxes_, std::vector{ErrorBox(NotFoundText(dir_.string()))});
 }
 
 }  // namespace

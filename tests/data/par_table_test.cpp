@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "win/Testing.h"
 
 namespace {
 
@@ -186,5 +187,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, HasFieldCountTest,
                          ::testing::Values(FieldCase{"", 0}, FieldCase{"one", 1}, FieldCase{"a b c", 3},
                                            FieldCase{"  a   b  ", 2}, FieldCase{"a\tb c", 2},
                                            FieldCase{"a\tb\tc", 1}, FieldCase{kManyFields.c_str(), 201}));
+
+// An I/O error part way is not the end of the table: no partial table.
+TEST_F(ParTableTest, ReadErrorIsReportedAsNotFound) {
+  g_parTablePath = Write("part_par_table", "A 5 N\nB 5 N\nC 5 N\n");
+  winlayer::FailTextReadForTesting(2);
+  EXPECT_FALSE(ReadParTable(first_, count_));
+  winlayer::FailTextReadForTesting(0);
+  EXPECT_EQ(boxes_, std::vector{ErrorBox("' part_par_table ' file is not found in the location  ' " + dir_.string() +
+                                         " ' ")});
+}
 
 }  // namespace

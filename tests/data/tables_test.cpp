@@ -52,6 +52,12 @@ int Choices(ChoiceList& first, const std::vector<NamedValues>& items) {
   });
 }
 
+std::vector<bool> ModelOnlyFlags(const ModelParam& first, int count) {
+  std::vector<bool> flags;
+  for (const ModelParam* model : ListRecords(first, count)) flags.push_back(model->modelOnly);
+  return flags;
+}
+
 TEST(MergeModelParamsTest, PredefinedParametersTakeTheModelsValues) {
   ModelParam models;
   const int modelCount = Models(models, {{"PART_NO", "4711"}, {"OWNER", "me"}, {"part_no", "dup"}});
@@ -67,10 +73,7 @@ TEST(MergeModelParamsTest, PredefinedParametersTakeTheModelsValues) {
   EXPECT_TRUE(p[1]->notInModel);
   EXPECT_EQ(p[1]->value, "def");
   EXPECT_EQ(p[2]->value, "4711");  // duplicate rows take the same, first, model parameter
-  const auto m = ListRecords(models, modelCount);
-  EXPECT_FALSE(m[0]->modelOnly);
-  EXPECT_TRUE(m[1]->modelOnly);
-  EXPECT_TRUE(m[2]->modelOnly);
+  EXPECT_EQ(ModelOnlyFlags(models, modelCount), (std::vector<bool>{false, true, true}));
 }
 
 TEST(MergeModelParamsTest, NoModelParametersLeaveEveryRowMissing) {
@@ -122,6 +125,72 @@ TEST(AttachChoiceListsTest, ListWithoutValuesGivesNoChoices) {
   EXPECT_TRUE(predefs.hasChoices);
   EXPECT_EQ(predefs.allowedCount, 0);
   EXPECT_EQ(predefs.selectedIndex, 0);
+}
+
+struct NameCase {
+  const char* name;
+  std::string rowName;
+  std::string listName;
+  bool matches;
+};
+
+class NameMatchTest : public ::testing::TestWithParam<NameCase> {};
+
+// Only the ASCII letters have a case; every other byte, blanks included,
+// must be equal.
+TEST_P(NameMatchTest, BothMergesMatchNamesAlike) {
+  PredefParam predefs;
+  const int predefCount = Predefs(predefs, {{GetParam().rowName, ""}});
+  ModelParam models;
+  MergeModelParams(models, Models(models, {{GetParam().listName, "v"}}), predefs, predefCount);
+  ChoiceList lists;
+  AttachChoiceLists(predefs, predefCount, lists, Choices(lists, {{GetParam().listName, {"v"}}}));
+  EXPECT_EQ(predefs.present, GetParam().matches);
+  EXPECT_EQ(models.modelOnly, !GetParam().matches);
+  EXPECT_EQ(predefs.hasChoices, GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameMatchTest,
+    ::testing::Values(NameCase{"MixedCase", "Part_No", "pART_nO", true}, NameCase{"Same", "A1_x", "A1_x", true},
+                      NameCase{"Empty", "", "", true}, NameCase{"TrailingBlank", "FINISH", "FINISH ", false},
+                      NameCase{"LeadingBlank", "FINISH", " FINISH", false},
+                      NameCase{"CodePageLetter", "M\xC4SS", "m\xE4ss", false},
+                      NameCase{"CodePageSame", "M\xC4SS", "m\xC4ss", true},
+                      NameCase{"NotALetter", "A[", "A{", false}, NameCase{"Prefix", "PART", "PART_NO", false}),
+    CaseName());
+
+// Of several records whose names differ only in case, the first in list
+// order is taken, whatever the case of the row that looks it up.
+TEST(NameMatchTest, FirstOfEqualNamesWins) {
+  PredefParam predefs;
+  const int predefCount = Predefs(predefs, {{"finish", ""}, {"FINISH", ""}, {"Finish", ""}});
+  ModelParam models;
+  const int modelCount = Models(models, {{"FINISH", "upper"}, {"finish", "lower"}, {"Finish", "mixed"}});
+  MergeModelParams(models, modelCount, predefs, predefCount);
+  ChoiceList lists;
+  AttachChoiceLists(predefs, predefCount, lists,
+                    Choices(lists, {{"Finish", {"first"}}, {"finish", {"second"}}, {"FINISH", {"third"}}}));
+  for (const PredefParam* p : ListRecords(predefs, predefCount)) {
+    EXPECT_EQ(p->value, "upper") << p->name;
+    EXPECT_EQ(p->allowedValues, std::vector<std::string>{"first"}) << p->name;
+  }
+  EXPECT_EQ(ModelOnlyFlags(models, modelCount), (std::vector<bool>{false, true, true}));
+}
+
+// Records past the count are not part of the list and are never matched.
+TEST(NameMatchTest, RecordsPastTheCountAreNotMatched) {
+  PredefParam predefs;
+  const int predefCount = Predefs(predefs, {{"A", ""}, {"B", ""}});
+  ModelParam models;
+  Models(models, {{"X", "x"}, {"A", "a"}});
+  MergeModelParams(models, 1, predefs, predefCount);
+  ChoiceList lists;
+  Choices(lists, {{"Y", {"y"}}, {"B", {"b"}}});
+  AttachChoiceLists(predefs, predefCount, lists, 1);
+  EXPECT_FALSE(predefs.present);
+  EXPECT_FALSE(predefs.next->hasChoices);
+  EXPECT_TRUE(models.next->modelOnly);
 }
 
 // A press of the button: the configuration and every table for the model

@@ -44,6 +44,17 @@ TEST_F(PanelColorsTest, AValueLongerThanItsMaximumTurnsRed) {
   EXPECT_EQ(ColoursOf(r.out, "edit 1101"), std::vector<std::string>{kWhite});
 }
 
+// The length check holds a value to the host's 83 characters whatever the
+// table allows, and so does the colour.
+TEST_F(PanelColorsTest, AMaximumAboveTheHostsIsMeasuredByTheHosts) {
+  Write("part_par_table", "REMARK 100 N\n");
+  Write("model.prt", "kind part\nstring REMARK r\n");
+  const RunResult r = RunSteps("type 103/1100 \"" + std::string(84, 'r') + "\"\ndump 103/1100\ntype 103/1100 \"" +
+                               std::string(83, 'r') + "\"\ndump 103/1100\n" + kClose);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ColoursOf(r.out, "edit 1100"), (std::vector<std::string>{kRed, kWhite}));
+}
+
 TEST_F(PanelColorsTest, AModelOnlyValueIsNeverMeasured) {
   const RunResult r = RunSteps("type 103/1102 \"" + std::string(200, 'x') + "\"\ndump 103/1102\n" + kClose);
   EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -29,6 +29,10 @@ constexpr const char* kNotice =
 inline std::string Box(const std::string& icon, const std::string& text) {
   std::string quoted;
   for (char c : text) {
+    if (c == '\n') {
+      quoted += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') quoted += '\\';
     if (c == '\x92') {
       quoted += "\xE2\x80\x99";

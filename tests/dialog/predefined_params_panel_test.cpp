@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A table of `count` names R0, R1, ...; the model has those listed.
 std::string NumberedTable(int count) {
   std::string table;
-  for (int i = 0; i < count; ++i) table += "R" + std::to_string(i) + " 5 N\n";
+  for (int i = 0; i < count; ++i) table.append("R").append(std::to_string(i)).append(" 5 N\n");
   return table;
 }
 

@@ -268,6 +268,20 @@ TEST_F(QuorvelDlgTest, AReaderThatFailsOpensNoDialog) {
   EXPECT_EQ(LinesStartingWith(r.out, "box").size(), 1u);
 }
 
+// A script written for the dialog fails at its first line; the error names
+// the box that explains why no dialog opened.
+TEST_F(QuorvelDlgTest, AScriptThatFailsUnderABoxNamesTheBox) {
+  std::filesystem::remove(dir_ / "Quorvel.ini");
+  const RunResult r = RunSteps("click \"&Update Parameters\"\n");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(Lines(r.err).at(0),
+            "ui: error: line 1: no dialog is open (message box \"QUORVEL\" \"Quorvel.ini file is not found inside the "
+            "location  " +
+                dir_.string() +
+                ".\\nThe Quorvel.ini file contains the directory locations about part/assem/dwg & param tables \" "
+                "waits for an answer)");
+}
+
 // Each ZELM button runs its dialog modally and comes back to the main
 // dialog; a file chosen in the main dialog is not loaded in Modify.
 TEST_F(QuorvelDlgTest, TheZelmButtonsRunTheirDialogs) {

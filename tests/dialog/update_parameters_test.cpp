@@ -1,6 +1,6 @@
 // "&Update Parameters" through the real program and host: the rule check
-// in order, the values the host receives and saves, the limits of the
-// host's fields, and a save that fails.
+// in order, the values the host receives and saves, the writes it refuses,
+// the limits of the host's fields, and a save that fails.
 #include <sys/stat.h>
 
 #include "param_session.h"
@@ -37,11 +37,79 @@ TEST_F(UpdateParametersTest, SetsTheShownValuesAndLeavesTheMissingOut) {
   EXPECT_EQ(LinesStartingWith(r.out, "dialog 102 ended"), std::vector<std::string>{"dialog 102 ended IDOK"});
 }
 
-TEST_F(UpdateParametersTest, AChoiceRowWithoutValuesYieldsTheEmptyText) {
-  Write("param_table", "*param*FINISH\n");
-  const RunResult r = RunSteps(std::string(kUpdate) + kOk + kOk + kCloseUpdated);
+// A list without values gives a drop-down list with nothing selected: the
+// model keeps the value the user never touched, and an added parameter is
+// created with the empty text.
+TEST_F(UpdateParametersTest, AChoiceRowWithNothingSelectedLeavesTheModelsValue) {
+  Write("part_par_table", std::string(kParTable) + "COLOR 10 N\n");
+  Write("param_table", "*param*FINISH\n*param*COLOR\n");
+  const RunResult r = RunSteps(std::string(kAdd) + kUpdate + kOk + kCloseUpdated);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(Read("model.prt"), "kind part\nmaterial STEEL\nstring PART_NO A-100\nstring FINISH \nstring NOTE old\n");
+  EXPECT_EQ(Boxes(r), std::vector<std::string>{Box("information", kWritten)});
+  EXPECT_EQ(Read("model.prt"), std::string(kModel) + "string DESIGNER \nstring COLOR \n");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string parTable;
+  std::string model;
+  std::string steps;  // after "Add Parameters", before the update
+  std::string saved;
+  std::vector<std::string> refused;
+};
+
+class RefusedWriteTest : public UpdateParametersTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+std::string RefusedBox(const std::vector<std::string>& names) {
+  std::string text = "ERROR! These parameters could not be written into the model:";
+  for (const std::string& name : names) text += "\n" + name;
+  return Box("error", text + "\nThe other parameters were written and the model was saved.");
+}
+
+// A write the host refuses stops nothing: every other row is written, the
+// model is saved, and the box names what was refused. What the model holds
+// under a refused name stays as it was.
+TEST_P(RefusedWriteTest, TheOtherRowsAreWrittenAndTheModelIsSaved) {
+  const RefusedCase& c = GetParam();
+  Write("part_par_table", c.parTable);
+  Write("model.prt", c.model);
+  const RunResult r = RunSteps(std::string(kAdd) + c.steps + Type(103, "PART_NO", "A-2") + kUpdate + kOk + kCloseUpdated);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Boxes(r), std::vector<std::string>{RefusedBox(c.refused)});
+  EXPECT_EQ(Read("model.prt"), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, RefusedWriteTest,
+    ::testing::Values(
+        // Two rows of one name: the first creates the parameter, the
+        // second's create is refused and not turned into a set.
+        RefusedCase{"ADuplicateParTableRow", "PART_NO 20 Y\nDESIGNER 20 N\nFINISH 10 N\nDESIGNER 20 N\n", kModel,
+                    "type 103/1101 Ann\ntype 103/1102 Bob\n",
+                    "kind part\nmaterial STEEL\nstring PART_NO A-2\nstring FINISH MATTE\nstring NOTE old\n"
+                    "string DESIGNER Ann\n",
+                    {"DESIGNER"}},
+        // Listed as missing since only string parameters are read; the
+        // model's number stays.
+        RefusedCase{"ANameTheModelHoldsAsANumber", "PART_NO 20 Y\nWEIGHT 10 N\nDESIGNER 20 N\n",
+                    "kind part\nstring PART_NO A-100\ndouble WEIGHT 2.5\n",
+                    Type(103, "WEIGHT", "heavy") + Type(103, "DESIGNER", "Ann"),
+                    "kind part\nstring PART_NO A-2\ndouble WEIGHT 2.5\nstring DESIGNER Ann\n", {"WEIGHT"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// While a message of the update is open the dialog stays usable: what is
+// typed then is not what was checked, so it is left to the next update.
+TEST_F(UpdateParametersTest, TheTextsCheckedAreTheTextsWritten) {
+  Write("part_par_table", "SYS_VER 20 N\nPART_NO 20 Y\n");
+  Write("model.prt", "kind part\nstring SYS_VER PRO/E 2001\nstring PART_NO old\n");
+  const RunResult r = RunSteps(Type(103, "SYS_VER", "old") + Type(103, "PART_NO", "new") + kUpdate +
+                               Type(103, "PART_NO", "") + kOk + kOk + kUpdate + kOk + kCloseUpdated);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Boxes(r), (std::vector<std::string>{
+                          Box("error", kNotice), Box("information", kWritten),
+                          Box("error", "ERROR:- Parameter: PART_NO, is a mandatory parameter. Please enter a value "
+                                       "which is neither a NULL value nor a \"-??\?-\" string")}));
+  EXPECT_EQ(Read("model.prt"), "kind part\nstring SYS_VER PRO/E 2001\nstring PART_NO new\n");
 }
 
 struct CheckCase {

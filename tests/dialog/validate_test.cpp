@@ -72,7 +72,16 @@ TEST(NameLengthMessage, NamesTheHostLimit) {
 
 // The rule check: rows of edit boxes in a window, their records in the
 // tables, the message boxes it shows.
-using ValidateParamsTest = RowFixture;
+class ValidateParamsTest : public RowFixture {
+ protected:
+  // Reads the rows as an update does and checks them.
+  bool Check() {
+    rows_ = ReadShownRows();
+    return ValidateParams(rows_);
+  }
+
+  std::vector<ShownRow> rows_;
+};
 
 const char kNotice[] =
     "The ProEngineer version is incorrect. The application will change \"SYS_VER\" parameter value to "
@@ -88,10 +97,10 @@ std::string Mandatory(const std::string& name) {
 }
 
 TEST_F(ValidateParamsTest, PassesAtOnceWhenNoEditRowIsPresent) {
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   Row("PART_NO", 5, 'Y', "").present = false;
   ChoiceRow("FINISH", {"", "-??\?-"});
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -111,15 +120,16 @@ TEST_F(ValidateParamsTest, SysVerIsCorrectedUnlessItReadsTheVersionInAnyCase) {
   for (const Case& c : cases) {
     Reset();
     Row("SYS_VER", 20, 'N', c.text);
-    EXPECT_TRUE(ValidateParams()) << c.text;
+    EXPECT_TRUE(Check()) << c.text;
     EXPECT_EQ(Text(0), c.shown);
+    EXPECT_EQ(rows_[0].text.str(), c.shown);
     EXPECT_EQ(boxes_, c.notice ? Boxes{ErrorBox(kNotice)} : Boxes{}) << c.text;
   }
 }
 
 TEST_F(ValidateParamsTest, ACorrectedSysVerIsMeasuredAsTheVersion) {
   Row("sys_ver", 5, 'Y', "x");
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, (Boxes{ErrorBox(kNotice), ErrorBox("ERROR:- Parameter: sys_ver, value: PRO/E 2001(10) - "
                                                         "exceeds the character length limit (5) ")}));
 }
@@ -128,12 +138,12 @@ TEST_F(ValidateParamsTest, CreationDateMustBeADateWhateverItsFlag) {
   for (const char* text : {"04-04-27", " 04/04/27 ", "04-02-31"}) {
     Reset();
     Row("CREATION_DATE", 8, 'N', text);
-    EXPECT_TRUE(ValidateParams()) << text;
+    EXPECT_TRUE(Check()) << text;
   }
   for (const char* text : {"", "00-04-27", "4-04-27", "2004-04-27"}) {
     Reset();
     Row("Creation_Date", 20, 'N', text);
-    EXPECT_FALSE(ValidateParams()) << text;
+    EXPECT_FALSE(Check()) << text;
     EXPECT_EQ(boxes_, Boxes{ErrorBox(kBadDate)}) << text;
   }
 }
@@ -142,41 +152,41 @@ TEST_F(ValidateParamsTest, MandatoryRowsNeedATextThatIsNotTheDefault) {
   for (const char* text : {"-??\?-", "  -??\?-  ", "   ", ""}) {
     Reset();
     Row("DESIGNER", 10, 'Y', text);
-    EXPECT_FALSE(ValidateParams()) << '"' << text << '"';
+    EXPECT_FALSE(Check()) << '"' << text << '"';
     EXPECT_EQ(boxes_, Boxes{ErrorBox(Mandatory("DESIGNER"))});
   }
   Reset();
   Row("NOTE", 3, 'N', "");
   Row("DESIGNER", 10, 'Y', " ab ");
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(ValidateParamsTest, LengthIsOfTheTrimmedTextWordedByTheRowsKind) {
   Row("PART_NO", 3, 'N', " abc ");
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   EXPECT_EQ(Text(0), " abc ");  // the check changes no text it does not correct
 
   Reset();
   Row("PART_NO", 5, 'N', "abcdef");
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, Boxes{ErrorBox("ERROR:- Parameter: PART_NO, value: abcdef(6) - exceeds the character length "
                                    "limit (5) ")});
 
   Reset();
   Row("PART_NO", 5, 'N', "abcdef").notInModel = true;
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, Boxes{ErrorBox("ERROR:- Parameter:PART_NO, value: abcdef(6) - exceeds the character length "
                                    "limit (5) ")});
 }
 
 TEST_F(ValidateParamsTest, NoRowTakesMoreThanTheHostsStringField) {
   Row("REMARK", 200, 'N', std::string(83, 'r'));
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
 
   Reset();
   Row("REMARK", 200, 'N', std::string(90, 'r'));
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, Boxes{ErrorBox("ERROR:- Parameter: REMARK, value: " + std::string(90, 'r') +
                                    "(90) - exceeds the character length limit (83) ")});
 }
@@ -184,14 +194,15 @@ TEST_F(ValidateParamsTest, NoRowTakesMoreThanTheHostsStringField) {
 TEST_F(ValidateParamsTest, MaterialName1FollowsTheOnlyMaterialOfThePart) {
   Materials({"Steel_S235"});
   Row("MATERIAL_NAME_1", 20, 'N', " steel_s235 ");
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   EXPECT_TRUE(boxes_.empty());
 
   Reset();
   Materials({"Steel_S235"});
   Row("MATERIAL_NAME_1", 5, 'N', "Brass");
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(Text(0), "Steel_S235");
+  EXPECT_EQ(rows_[0].text.str(), "Steel_S235");
   EXPECT_EQ(boxes_, (Boxes{WarningBox(kMismatch), ErrorBox("ERROR:- Parameter: MATERIAL_NAME_1, value: "
                                                            "Steel_S235(10) - exceeds the character length limit (5) ")}));
 }
@@ -217,14 +228,14 @@ TEST_F(ValidateParamsTest, MaterialName1WarnsWithoutOneMaterialAndGoesOn) {
     Reset();
     Materials(c.materials);
     Row("MATERIAL_NAME_1", 20, 'N', "Brass").notInModel = c.added;
-    EXPECT_TRUE(ValidateParams());
+    EXPECT_TRUE(Check());
     EXPECT_EQ(Text(0), "Brass");
     EXPECT_EQ(boxes_, Boxes{WarningBox(c.warning)});
   }
   // A mandatory one added with nothing typed warns, then fails.
   Reset();
   Row("MATERIAL_NAME_1", 20, 'Y', "").notInModel = true;
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_[1], ErrorBox(Mandatory("MATERIAL_NAME_1")));
 }
@@ -234,16 +245,30 @@ TEST_F(ValidateParamsTest, OnlyTheFirstFailureIsShownAndLaterRowsStayUntouched) 
   Row("DESIGNER", 10, 'Y', "");
   Row("PART_NO", 2, 'N', "toolong");
   Row("SYS_VER", 20, 'N', "later");
-  EXPECT_FALSE(ValidateParams());
+  EXPECT_FALSE(Check());
   EXPECT_EQ(boxes_, (Boxes{ErrorBox(kNotice), ErrorBox(Mandatory("DESIGNER"))}));
   EXPECT_EQ(Text(0), "PRO/E 2001");
   EXPECT_EQ(Text(3), "later");
 }
 
+// What a row shows after it was read (typed, or a ZELM file applied, while
+// a message is open) is left to the next update.
+TEST_F(ValidateParamsTest, ChecksTheTextsReadNotWhatTheRowsShowLater) {
+  Row("DESIGNER", 10, 'Y', "Ann");
+  Row("SYS_VER", 20, 'N', "PRO/E 2001");
+  std::vector<ShownRow> rows = ReadShownRows();
+  g_editCtrls[0]->SetWindowText("");
+  g_editCtrls[1]->SetWindowText("old");
+  EXPECT_TRUE(ValidateParams(rows));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(rows[0].text.str(), "Ann");
+  EXPECT_EQ(Text(1), "old");
+}
+
 TEST_F(ValidateParamsTest, ARowItsPanelDidNotBuildIsPassedOver) {
   Row("DESIGNER", 10, 'Y', "");
   DropEdit(0);
-  EXPECT_TRUE(ValidateParams());
+  EXPECT_TRUE(Check());
   EXPECT_TRUE(boxes_.empty());
 }
 

@@ -1,8 +1,12 @@
 // The host's session as the program sees it: picks, the record, show, and
 // the lines that cannot be done.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "HostRecord.h"
+#include "ProcessRun.h"
 #include "host_fixture.h"
 
 namespace {
@@ -180,6 +184,59 @@ TEST_F(HostSessionTest, AbortEndsTheSessionAbnormallyAtOnce) {
   EXPECT_EQ(g_endReason, PROTERM_ABNORMAL);
   EXPECT_EQ(Stdout(), "");
   EXPECT_EQ(Record().substr(Record().rfind("Pick")), "Pick menu=\"part\" button=\"QUORVEL\" action=1 -> result=0\nabort\n");
+}
+
+// A model file is a regular file of at most 64 MiB: a folder, a device or
+// a FIFO (whose open would wait for a writer) is refused at once, as is a
+// larger file, each in the usual form of the file and the reason.
+TEST_F(HostSessionTest, OpenRefusesWhatIsNoModelFileAtOnce) {
+  std::filesystem::create_directory(Path("folder.prt"));
+  ASSERT_EQ(::mkfifo(Path("pipe.prt").c_str(), 0644), 0);
+  Write("huge.prt", "kind part\n");
+  std::filesystem::resize_file(Path("huge.prt"), (std::uintmax_t{64} << 20) + 1);
+  Write("limit.prt", "kind part\n");
+  std::filesystem::resize_file(Path("limit.prt"), std::uintmax_t{64} << 20);
+  RunSession("open folder.prt\nopen pipe.prt\nopen /dev/zero\nopen huge.prt\nopen limit.prt\n");
+  EXPECT_EQ(Stderr(),
+            "host: error: line 1: cannot open model file 'folder.prt': it is not a regular file\n"
+            "host: error: line 2: cannot open model file 'pipe.prt': it is not a regular file\n"
+            "host: error: line 3: cannot open model file '/dev/zero': it is not a regular file\n"
+            "host: error: line 4: cannot open model file 'huge.prt': it is larger than 64 MiB\n"
+            "host: error: line 5: limit.prt:2: the line holds a NUL byte\n");
+}
+
+// Control bytes of a bad line are shown escaped, so that they cannot work
+// on the terminal.
+TEST_F(HostSessionTest, ABadLineIsShownWithItsControlBytesEscaped) {
+  RunSession("fly\x1B[2J away\nopen no\x07pe.prt\n");
+  EXPECT_EQ(Stderr(),
+            "host: error: line 1: unknown command 'fly\\x1B[2J'\n"
+            "host: error: line 2: cannot open model file 'no\\x07pe.prt': No such file or directory\n");
+}
+
+// A session script that is a folder or cannot be read is no session: the
+// host says so and ends with a non-zero exit code.
+TEST_F(HostSessionTest, ASessionScriptThatCannotBeReadEndsTheHost) {
+  std::filesystem::create_directory(Path("session.d"));
+  Write("secret.txt", "end\n");
+  ::chmod(Path("secret.txt").c_str(), 0);
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {Path("session.d").string(), "cannot read the session script '" + Path("session.d").string() + "': Is a directory"},
+  };
+  // Root reads every file whatever its mode.
+  if (::geteuid() != 0)
+    cases.push_back({Path("secret.txt").string(),
+                     "cannot open the session script '" + Path("secret.txt").string() + "': Permission denied"});
+  for (const Case& c : cases) {
+    ProgramStart start{.program = PROE2001_PATH, .env = {{"PROE_SESSION", c.script}}};
+    const RunResult run = RunProgram(start);
+    EXPECT_EQ(run.exitCode, 1) << c.script;
+    EXPECT_EQ(run.err, "host: error: " + c.error + "\n");
+  }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ namespace {
 std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
 
 // The test's environment with the changes made.
-std::vector<std::string> EnvironmentWith(const Environment& changes) {
+std::vector<std::string> EnvironmentWith(Environment changes) {
+  changes.try_emplace("DISPLAY", std::nullopt);
   std::vector<std::string> entries;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
@@ -122,15 +123,30 @@ Environment OnlyInherited(const std::vector<std::string>& kept) {
   return changes;
 }
 
-RunResult RunProgram(const ProgramStart& start) {
-  const CaptureFile out("output");
-  const CaptureFile err("error");
-  const auto began = std::chrono::steady_clock::now();
+struct RunningProgram::Files {
+  CaptureFile out{"output"};
+  CaptureFile err{"error"};
+  std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+};
+
+RunningProgram::RunningProgram(const ProgramStart& start) : m_start(start), m_files(std::make_unique<Files>()) {
+  m_pid = Start(start, m_files->out, m_files->err);
+}
+
+RunningProgram::~RunningProgram() {
+  if (m_pid <= 0 || m_waited) return;
+  kill(m_pid, SIGKILL);
+  waitpid(m_pid, nullptr, 0);
+}
+
+RunResult RunningProgram::Wait() {
   RunResult result;
-  const pid_t pid = Start(start, out, err);
-  if (pid > 0) result.exitCode = WaitFor(pid, start.limitSeconds);
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  result.out = out.Bytes();
-  result.err = err.Bytes();
+  if (m_pid > 0 && !m_waited) result.exitCode = WaitFor(m_pid, m_start.limitSeconds);
+  m_waited = true;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_files->began).count();
+  result.out = m_files->out.Bytes();
+  result.err = m_files->err.Bytes();
   return result;
 }
+
+RunResult RunProgram(const ProgramStart& start) { return RunningProgram(start).Wait(); }

@@ -2,9 +2,12 @@
 // Runs a built program as a process of its own and waits for it: standard
 // input from /dev/null, standard output and error kept apart byte for byte,
 // the test's environment with some variables set or removed, and a time
-// limit after which the program is killed.
+// limit after which the program is killed. DISPLAY is removed unless the
+// start sets it, so that no test opens a window on the display of the
+// person who runs the tests.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,3 +37,23 @@ struct RunResult {
 
 // A program that cannot be started fails the test, with exit code -1.
 RunResult RunProgram(const ProgramStart& start);
+
+// A program that runs while the test acts on it; killed when it is still
+// running at the end of the object's life.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const ProgramStart& start);
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Waits for the end, up to the start's time limit from now.
+  RunResult Wait();
+
+ private:
+  struct Files;
+  ProgramStart m_start;
+  std::unique_ptr<Files> m_files;
+  int m_pid = -1;
+  bool m_waited = false;
+};

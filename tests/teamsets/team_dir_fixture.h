@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MessageBoxRecorder.h"
+#include "TestFiles.h"
 #include "data/Records.h"
 #include "win/Crt.h"
 #include "win/Windows.h"
@@ -70,6 +71,20 @@ class TeamDirTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // 日本.zelm and 中文.zelm: host names (UTF-8) of characters that the code
+  // page lacks, so that both list as "??.zelm". They are written past the
+  // layer, whose calls would take the names for code-page text.
+  static constexpr const char* kJapaneseFile = "\xE6\x97\xA5\xE6\x9C\xAC.zelm";
+  static constexpr const char* kChineseFile = "\xE4\xB8\xAD\xE6\x96\x87.zelm";
+  void PutForeignNamedFiles() const {
+    WriteText(HostPath(kJapaneseFile), "JA 1");
+    WriteText(HostPath(kChineseFile), "ZH 2");
+  }
+  void ExpectForeignNamedFilesUntouched() const {
+    EXPECT_EQ(ReadText(HostPath(kJapaneseFile)), "JA 1");
+    EXPECT_EQ(ReadText(HostPath(kChineseFile)), "ZH 2");
   }
 
   void ExpectOneError(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "teamsets/ZelmAddDlg.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -232,6 +233,30 @@ TEST_F(ZelmAddDlgTest, RowsScrollVertically) {
   ASSERT_EQ(window.size(), 1u);
   EXPECT_NE(window[0].find(" vscroll=0..800 page=414 pos="), std::string::npos) << window[0];
   EXPECT_EQ(ControlLines(run, "static 6100"), Lines{"static 6100 \"P1\" at 10,-11,34,9 font=Verdana,8"});
+}
+
+// Without a Zelm_t line the team directory is empty, which is no folder:
+// the save fails as for a missing folder and writes nothing in the root.
+TEST_F(ZelmAddDlgTest, AnEmptyTeamDirectoryIsNoFolder) {
+  UseTeamDir("");
+  const std::string name = "quorvel" + std::to_string(::getpid());
+  const std::string inRoot = "/" + name + ".zelm";
+  const std::string failure = " ERROR! There is no  ZELM_Team  directory under   \n To save the zelm file, ZELM_Team "
+                              "directory should be under   ";
+  const DialogRun run = Run("add",
+                            "type 1020 " + name + "\n"
+                            "click \"Save  File & Quit\"\n"
+                            "answer yes\n"
+                            "answer ok\n"
+                            "close\n"
+                            "answer ok\n",
+                            kTeamNames);
+  const bool inRootWritten = std::filesystem::exists(inRoot);
+  std::filesystem::remove(inRoot);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "box"),
+            (Lines{SaveQuestion("yes"), Box("error", "ok", failure, "ok"), CloseQuestion("ok")}));
+  EXPECT_FALSE(inRootWritten);
 }
 
 }  // namespace

@@ -139,4 +139,53 @@ TEST_F(ZelmDeleteDlgTest, AFailedDeletionIsToldAndKeepsTheItem) {
   EXPECT_EQ(Listing(), (Lines{"folder.zelm", "locked.zelm"}));
 }
 
+// Someone else removed the file after the listing: it is gone all the same,
+// so its item goes without a message.
+TEST_F(ZelmDeleteDlgTest, AFileThatVanishedLeavesTheListWithoutAMessage) {
+  PutFile("set1.zelm", "A 1");
+  PutFile("set2.zelm", "B 2");
+  RemoveOnOpen("set1.zelm");
+  const DialogRun run = Run("delete",
+                            "select 1052 set1\n"
+                            "click \"Delete\"\n"
+                            "answer ok\n"
+                            "dump\n"
+                            "click \"Close\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "box"), Lines{DeleteQuestion("ok")});
+  EXPECT_EQ(ComboStates(run), Lines{" items=[\"--Select--\",\"set2\"] sel=0"});
+  EXPECT_EQ(DeleteEnabled(run), std::vector<bool>{false});
+  EXPECT_EQ(Listing(), Lines{"set2.zelm"});
+}
+
+// 日本.zelm and 中文.zelm both list as "??", a spelling that names no file:
+// deleting it removes neither, and deleting another file leaves both.
+TEST_F(ZelmDeleteDlgTest, NamesOutsideTheCodePageAreNeverDeleted) {
+  PutForeignNamedFiles();
+  PutFile("set1.zelm", "A 1");
+  const std::string failure = "ERROR! This Zelm file could not be deleted from the ZELM team directory.";
+  const DialogRun run = Run("delete",
+                            "select 1052 \"??\"\n"
+                            "click \"Delete\"\n"
+                            "answer ok\n"
+                            "answer ok\n"
+                            "select 1052 set1\n"
+                            "click \"Delete\"\n"
+                            "answer ok\n"
+                            "click \"Close\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "box"),
+            (Lines{DeleteQuestion("ok"), Box("error", "ok", failure, "ok"), DeleteQuestion("ok")}));
+  EXPECT_EQ(Listing(), (Lines{kChineseFile, kJapaneseFile}));
+  ExpectForeignNamedFilesUntouched();
+}
+
+// Without a Zelm_t line the team directory is empty, which is no folder.
+TEST_F(ZelmDeleteDlgTest, AnEmptyTeamDirectoryListsNothing) {
+  UseTeamDir("");
+  const DialogRun run = Run("delete", "dump\nclick \"Close\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ComboStates(run), Lines{" items=[\"--Select--\"] sel=0"});
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class ZelmDialogTest : public TeamDirTest {
     start.env["ZELM_TEST_TEAM_DIR"] = RunTeamDir();
     start.env["ZELM_TEST_NAMES"] = names;
     start.env["ZELM_TEST_REMOVE_ON_OPEN"] = m_removeOnOpen;
+    start.env["ZELM_TEST_FAIL_READ"] = m_failRead;
     const RunResult result = RunProgram(start);
     std::remove(scriptPath.c_str());
     DialogRun run;
@@ -48,10 +50,14 @@ class ZelmDialogTest : public TeamDirTest {
 
   // Runs from now on name this team directory (one that may not exist).
   void UseTeamDir(const std::string& teamDir) { m_runTeamDir = teamDir; }
-  const std::string& RunTeamDir() const { return m_runTeamDir.empty() ? TeamDir() : m_runTeamDir; }
+  std::string RunTeamDir() const { return m_runTeamDir.value_or(TeamDir()); }
   // In runs from now on, this file of the team directory is deleted once
-  // the Modify dialog has opened, as another user of the folder would.
+  // the Modify or Delete dialog has opened, as another user of the folder
+  // would.
   void RemoveOnOpen(const std::string& fileName) { m_removeOnOpen = fileName; }
+  // In runs from now on, the nth line read from a text file fails with an
+  // I/O error.
+  void FailRead(int nth) { m_failRead = std::to_string(nth); }
 
   // A text as the transcript writes it between its quotes.
   static std::string Escaped(const std::string& text) {
@@ -99,6 +105,7 @@ class ZelmDialogTest : public TeamDirTest {
   }
 
  private:
-  std::string m_runTeamDir;
+  std::optional<std::string> m_runTeamDir;
   std::string m_removeOnOpen;
+  std::string m_failRead;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "team_dir_fixture.h"
+#include "win/Testing.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 
 const char* const kNotFound =
     "ERROR! This Zelm file is not found in the ZELM team directory specified inside Quorvel.ini file";
+const char* const kNotRead = "ERROR! This Zelm file could not be read completely. It is left as it is.";
 const char* const kNameTooLong =
     "One of the parameters name is exceeding the allowable character size limit, which is 32.";
 const char* const kValueTooLong =
@@ -126,6 +128,25 @@ TEST_F(ReadZelmFileTest, MissingTeamDirectoryShowsNotFound) {
   ExpectOneError(kNotFound);
 }
 
+// 日本.zelm and 中文.zelm list as "??.zelm", which names no file: neither
+// is read.
+TEST_F(ReadZelmFileTest, ANameListedWithQuestionMarksIsNotFound) {
+  PutForeignNamedFiles();
+  EXPECT_FALSE(Read("??.zelm"));
+  ExpectOneError(kNotFound);
+  ExpectEmptyFirstRecord();
+}
+
+// An I/O error part way is no end of the file: the read fails.
+TEST_F(ReadZelmFileTest, ReadErrorPartWayFailsTheRead) {
+  PutFile("set.zelm", "A 1\r\nB 2\r\nC 3");
+  winlayer::FailTextReadForTesting(2);
+  EXPECT_FALSE(Read("set.zelm"));
+  winlayer::FailTextReadForTesting(0);
+  ExpectOneError(kNotRead);
+  EXPECT_EQ(ListRows(), (Rows{{"A", "1"}}));
+}
+
 struct LimitCase {
   const char* what;
   std::string badLine;
@@ -161,6 +182,16 @@ TEST_F(ReadZelmFileTest, PathsFollowTheTeamDirectory) {
   g_pConfig->teamDir = "D:\\Teams\\ZELM_Team";
   EXPECT_EQ(ZelmFilePath("set.zelm"), "D:\\Teams\\ZELM_Team\\set.zelm");
   EXPECT_EQ(ZelmSearchPattern(), "D:\\Teams\\ZELM_Team\\*.*");
+}
+
+// Without a Zelm_t line the team directory is empty, which is no folder:
+// no path leads into the root.
+TEST_F(ReadZelmFileTest, AnEmptyTeamDirectoryGivesNoPaths) {
+  g_pConfig->teamDir.clear();
+  EXPECT_EQ(ZelmFilePath("set.zelm"), "");
+  EXPECT_EQ(ZelmSearchPattern(), "");
+  EXPECT_FALSE(Read("set.zelm"));
+  ExpectOneError(kNotFound);
 }
 
 TEST(ZelmTeamDirDeathTest, UseBeforeTheConfigurationEndsTheProgram) {

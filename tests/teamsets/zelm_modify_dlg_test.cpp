@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "teamsets/ZelmFile.h"
 #include "teamsets/ZelmListing.h"
 #include "zelm_dialog_run.h"
 
@@ -223,7 +224,7 @@ TEST_F(ZelmModifyDlgTest, ARejectedFileLeavesNoRowsAndNothingToSave) {
 // The panel shows 1000 rows; saving would drop the rest of the file.
 TEST_F(ZelmModifyDlgTest, AFileOfMoreThanAThousandEntriesCannotBeSavedOver) {
   std::string rows;
-  for (int i = 1; i <= 1001; ++i) rows += "N" + std::to_string(i) + " v\n";
+  for (int i = 1; i <= 1001; ++i) rows.append("N").append(std::to_string(i)).append(" v\n");
   PutFile("big.zelm", rows);
   const DialogRun run = Run("modify",
                             "select 1050 big\n"
@@ -297,6 +298,93 @@ TEST_F(ZelmModifyDlgTest, AfterTheDirectoryChangedSaveWritesTheRowsIntoTheirOwnF
   EXPECT_EQ(LinesStarting(run, "dialog"), (Lines{Opened(), Ended()}));
   EXPECT_EQ(FileBytes(picked + ".zelm"), label(picked) + " changed");
   EXPECT_EQ(FileBytes(shifted + ".zelm"), label(shifted) + " 1");
+}
+
+// The combo box can lose its selection beside the rows read: the pick's
+// index is past the end of the list after the refill. Save still asks and
+// writes the rows into the file they were read from.
+TEST_F(ZelmModifyDlgTest, WithNoSelectionBesideTheRowsSaveAsksAndWritesTheirFile) {
+  PutFile("a.zelm", "A 1");
+  PutFile("b.zelm", "B 1");
+  const std::vector<CString> listed = ListZelmFiles();
+  ASSERT_EQ(listed.size(), 2u);
+  const std::string picked(listed[1]);
+  RemoveOnOpen(std::string(listed[0]) + ".zelm");
+  const std::string label(1, static_cast<char>(std::toupper(picked[0])));
+  const DialogRun run = Run("modify",
+                            "select 1050 " + picked + "\n"
+                            "dump 1050\n"
+                            "type 135/\"" + label + "\" changed\n"
+                            "click \"Save  File & Quit\"\n"
+                            "answer yes\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "combo 1050"), Lines{Combo("", "\"--Select--\",\"" + picked + "\"", -1)});
+  EXPECT_EQ(LinesStarting(run, "box"), Lines{UpdateQuestion("yes")});
+  EXPECT_EQ(LinesStarting(run, "dialog"), (Lines{Opened(), Ended()}));
+  EXPECT_EQ(Listing(), Lines{picked + ".zelm"});
+  EXPECT_EQ(FileBytes(picked + ".zelm"), label + " changed");
+}
+
+// A file that fails to read part way (an I/O error on a network folder) is
+// not shown in part: the dialog goes back to "--Select--", so nothing can
+// be saved over it.
+TEST_F(ZelmModifyDlgTest, AReadErrorLeavesTheFileAsItIs) {
+  const std::string bytes = "A 1\r\nB 2\r\nC 3";
+  PutFile("set1.zelm", bytes);
+  FailRead(2);
+  const DialogRun run = Run("modify",
+                            "select 1050 set1\n"
+                            "answer ok\n"
+                            "dump\n"
+                            "click \"Forget This Window\"\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "box"),
+            Lines{Box("error", "ok", "ERROR! This Zelm file could not be read completely. It is left as it is.", "ok")});
+  EXPECT_EQ(ControlLines(run, "button 1047"), Lines{SaveButton(false)});
+  EXPECT_TRUE(ControlLines(run, "static 7100").empty());
+  EXPECT_EQ(LinesStarting(run, "dialog"), (Lines{Opened(), Ended()}));
+  EXPECT_EQ(LinesStarting(run, "app:"), Lines{"app: entries 0"});
+  EXPECT_EQ(FileBytes("set1.zelm"), bytes);
+}
+
+// 日本.zelm and 中文.zelm both list as "??", a spelling that names no file:
+// picking it reads nothing, and saving another file touches and renames
+// neither of them.
+TEST_F(ZelmModifyDlgTest, NamesOutsideTheCodePageAreNeverReadNorReplaced) {
+  PutForeignNamedFiles();
+  PutFile("set1.zelm", "A 1");
+  const DialogRun run = Run("modify",
+                            "select 1050 \"??\"\n"
+                            "answer ok\n"
+                            "select 1050 set1\n"
+                            "type 135/\"A\" changed\n"
+                            "click \"Save  File & Quit\"\n"
+                            "answer yes\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(LinesStarting(run, "box"),
+            (Lines{Box("error", "ok",
+                       "ERROR! This Zelm file is not found in the ZELM team directory specified inside Quorvel.ini file",
+                       "ok"),
+                   UpdateQuestion("yes")}));
+  EXPECT_EQ(Listing(), (Lines{"set1.zelm", kChineseFile, kJapaneseFile}));
+  ExpectForeignNamedFilesUntouched();
+  EXPECT_EQ(FileBytes("set1.zelm"), "A changed");
+}
+
+// Ctrl-Z would end the file for the text-mode reader: it is saved as a
+// blank, and every row reads back.
+TEST_F(ZelmModifyDlgTest, ACtrlZTypedInAValueKeepsEveryRow) {
+  PutFile("set1.zelm", "A 1\r\nB 2\r\nC 3");
+  const DialogRun run = Run("modify",
+                            "select 1050 set1\n"
+                            "type 135/\"A\" \"x\\x1Ay\"\n"
+                            "click \"Save  File & Quit\"\n"
+                            "answer yes\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(FileBytes("set1.zelm"), "A x y\r\nB 2\r\nC 3");
+  g_pZelmEntries = std::make_unique<ZelmEntry>();
+  EXPECT_TRUE(ReadZelmFile(*g_pZelmEntries, "set1.zelm"));
+  EXPECT_EQ(g_nZelmEntries, 3);
 }
 
 }  // namespace

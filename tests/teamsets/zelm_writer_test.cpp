@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -57,10 +58,32 @@ TEST_F(ZelmWriterTest, WrittenFileReadsBackRowForRow) {
   EXPECT_EQ(Listing(), (std::vector<std::string>{"set1.zelm"}));
 }
 
-TEST_F(ZelmWriterTest, LineBreaksInsideAValueKeepTheRowOnOneLine) {
-  EXPECT_TRUE(Write("set1.zelm", {{"TITLE", "first\r\nsecond\nthird"}, {"REV", "B"}}));
-  EXPECT_EQ(FileBytes("set1.zelm"), "TITLE first  second third\r\nREV B");
-  EXPECT_EQ(ReadBack("set1.zelm"), (Rows{{"TITLE", "first  second third"}, {"REV", "B"}}));
+// A line break would split the row and Ctrl-Z would end the file for the
+// reader, dropping every row after it: control characters but tab are
+// written as blanks, a CR LF pair as one.
+TEST_F(ZelmWriterTest, ControlCharactersInsideAValueKeepEveryRow) {
+  EXPECT_TRUE(Write("set1.zelm", {{"TITLE", "first\r\nsecond\nthird\rfourth"},
+                                  {"NOTE", "a\x1A" "b\x01\tc\x1F"},
+                                  {"CODE", "\x1A"},
+                                  {"REV", "B"}}));
+  EXPECT_EQ(FileBytes("set1.zelm"), "TITLE first second third fourth\r\nNOTE a b \tc\r\nCODE --NA--\r\nREV B");
+  EXPECT_EQ(ReadBack("set1.zelm"),
+            (Rows{{"TITLE", "first second third fourth"}, {"NOTE", "a b \tc"}, {"CODE", ""}, {"REV", "B"}}));
+}
+
+// No team directory: nothing is written, neither in the root nor in the
+// current folder.
+TEST_F(ZelmWriterTest, EmptyTeamDirectoryWritesNothing) {
+  const std::string realDir = TeamDir();
+  g_pConfig->teamDir.clear();
+  const std::string name = "quorvel-writer-" + std::to_string(::getpid()) + ".zelm";
+  EXPECT_FALSE(WriteZelmFile(ZelmFilePath(name.c_str()), {{"A", "1"}}, ZelmAddSaveFailure()));
+  ExpectOneError(" ERROR! There is no  ZELM_Team  directory under   \n To save the zelm file, ZELM_Team directory "
+                 "should be under   ");
+  EXPECT_FALSE(std::filesystem::exists("/" + name));
+  EXPECT_FALSE(std::filesystem::exists(name));
+  g_pConfig->teamDir = realDir;
+  EXPECT_TRUE(Listing().empty());
 }
 
 TEST_F(ZelmWriterTest, ZeroRowsGiveAnEmptyFile) {

@@ -53,6 +53,17 @@ TEST(WideToNarrow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_STREQ(text, "\x80?\xFCx");
 }
 
+// A negative wide character is no character: it must not wrap onto ASCII
+// or end the text early as NUL.
+TEST(WideToNarrow, NegativeWideCharactersBecomeQuestionMarks) {
+  const wchar_t wide[] = {L'a', static_cast<wchar_t>(-0x100 + 'A'), static_cast<wchar_t>(-0x100), L'b', L'\0'};
+  char text[16];
+  ToolkitWideToNarrow(text, wide);
+  EXPECT_STREQ(text, "a??b");
+  std::string narrow;
+  EXPECT_EQ(ToolkitWideToNarrow(narrow, wide), "a??b");
+}
+
 TEST(WideToNarrow, KeepsWithinTheDestination) {
   char buffer[12];
   std::memset(buffer, '#', sizeof buffer);

@@ -68,8 +68,8 @@ bool Reader::Get(std::wstring& v) {
   v.clear();
   v.reserve(n);
   for (std::uint32_t i = 0; i < n; ++i) {
-    std::uint32_t ch;
-    GetU32(ch);
+    std::uint32_t ch = 0;
+    if (!GetU32(ch)) return false;
     v.push_back(static_cast<wchar_t>(ch));
   }
   return true;

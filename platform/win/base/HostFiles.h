@@ -33,6 +33,11 @@ inline bool IsReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR
 DWORD ErrorFromErrno(int error, const std::string& hostPath);
 void SetLastError(DWORD error);
 
+// Why ResolvePath gave no host path: ERROR_INVALID_NAME for a wildcard in
+// the path, else ERROR_PATH_NOT_FOUND (a drive letter, a UNC name or no
+// path at all).
+DWORD UnresolvedError(const char* windowsPath);
+
 // The Windows C runtime hands invalid arguments to its invalid-parameter
 // handler, whose default ends the process; so does this layer.
 [[noreturn]] void InvalidParameter(const char* call);

@@ -23,6 +23,11 @@ bool IsUnsupported(std::string_view path) {
   return drive || unc;
 }
 
+// "?" and "*" are wildcards, which no Windows file name can hold: outside a
+// search pattern a path with one names no file, and must not be taken for
+// a host name that only shows "?" in the code page.
+bool HasWildcard(std::string_view path) { return path.find_first_of("?*") != std::string_view::npos; }
+
 std::vector<std::string_view> SplitComponents(std::string_view path) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
@@ -55,7 +60,7 @@ std::string FindNoCase(const std::string& folder, std::string_view narrow) {
 
 std::string ResolvePath(const char* windowsPath) {
   const std::string_view path = windowsPath ? windowsPath : "";
-  if (path.empty() || IsUnsupported(path)) return {};
+  if (path.empty() || IsUnsupported(path) || HasWildcard(path)) return {};
   std::string host = IsSeparator(path.front()) ? "/" : "";
   // Once a component is missing, nothing below it exists either: the rest
   // keeps the letter case given, which is how a new file gets its name.
@@ -74,4 +79,11 @@ std::string ResolvePath(const char* windowsPath) {
   return host;
 }
 
+namespace detail {
+
+DWORD UnresolvedError(const char* windowsPath) {
+  return windowsPath && HasWildcard(windowsPath) ? ERROR_INVALID_NAME : ERROR_PATH_NOT_FOUND;
+}
+
+}  // namespace detail
 }  // namespace winlayer

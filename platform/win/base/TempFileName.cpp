@@ -51,8 +51,8 @@ UINT GetTempFileNameA(LPCSTR dir, LPCSTR prefix, UINT unique, LPSTR out) {
   if (folder.size() > kMaxFolder) return Fail(ERROR_BUFFER_OVERFLOW);
   const std::string hostFolder = winlayer::ResolvePath(folder.empty() ? "." : folder.c_str());
   struct stat info;
-  if (hostFolder.empty() || ::stat(hostFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return Fail(ERROR_PATH_NOT_FOUND);
+  if (hostFolder.empty()) return Fail(winlayer::detail::UnresolvedError(folder.c_str()));
+  if (::stat(hostFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return Fail(ERROR_PATH_NOT_FOUND);
   if (unique != 0) {
     // With a number given, Windows only forms the name.
     const std::string name = JoinFolder(folder, '\\') + TempName(prefix, unique);

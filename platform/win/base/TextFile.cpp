@@ -2,6 +2,7 @@
 // reading turns CR LF into "\n" (a lone CR stays), writing turns "\n" into
 // CR LF. The host file itself is always opened in binary.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,7 @@ struct FILE {
   std::FILE* host = nullptr;
   bool text = true;
   bool atCtrlZ = false;  // a text-mode read met Ctrl-Z
+  bool failed = false;   // an injected read error, kept as the host's error state is
   ~FILE() {
     if (host) std::fclose(host);
   }
@@ -39,6 +41,16 @@ void InvalidParameter(const char* call) {
 namespace {
 
 using winlayer::detail::InvalidParameter;
+
+// The fgets call, counted from when a test set it, that fails as an I/O
+// error would; 0 for none.
+int g_failingRead = 0;
+
+bool InjectedReadError() {
+  if (g_failingRead == 0 || --g_failingRead > 0) return false;
+  errno = EIO;
+  return true;
+}
 
 struct OpenMode {
   char kind = 0;  // 'r', 'w' or 'a'
@@ -117,9 +129,13 @@ namespace crt {
 FILE* fopen(const char* path, const char* mode) {
   const OpenMode parsed = ParseMode(mode);
   if (!path) InvalidParameter("fopen");
-  // Drive letters and UNC names resolve to nothing: no such file here.
+  // Drive letters and UNC names resolve to nothing: no such file here; a
+  // wildcard is an invalid name, as the runtime reports it.
   const std::string host = winlayer::ResolvePath(path);
-  if (host.empty()) return FailOpen(ENOENT, ERROR_PATH_NOT_FOUND);
+  if (host.empty()) {
+    const DWORD error = winlayer::detail::UnresolvedError(path);
+    return FailOpen(error == ERROR_INVALID_NAME ? EINVAL : ENOENT, error);
+  }
   if (Refuses(host, parsed)) return FailOpen(EACCES, ERROR_ACCESS_DENIED);
   auto file = std::make_unique<FILE>();
   file->host = std::fopen(host.c_str(), parsed.HostMode().c_str());
@@ -140,13 +156,19 @@ int fclose(FILE* file) {
 }
 
 // As the Windows runtime: a chunk that meets the end of the file after at
-// least one character is returned; only an empty read gives null.
+// least one character is returned; only an empty read gives null. A read
+// error gives null whatever was read before it, and sets the error state.
 char* fgets(char* buffer, int size, FILE* file) {
   FILE& in = Checked(file, "fgets");
   if (!buffer || size <= 0) InvalidParameter("fgets");
+  if (InjectedReadError()) {
+    in.failed = true;
+    return nullptr;
+  }
   int count = 0;
   while (count < size - 1) {
     const int ch = ReadChar(in);
+    if (ch == EOF && std::ferror(in.host)) return nullptr;
     if (ch == EOF) {
       if (count == 0) return nullptr;
       break;
@@ -195,6 +217,21 @@ int feof(FILE* file) {
   const FILE& in = Checked(file, "feof");
   return in.atCtrlZ || std::feof(in.host);
 }
-int ferror(FILE* file) { return std::ferror(Checked(file, "ferror").host); }
+int ferror(FILE* file) {
+  const FILE& stream = Checked(file, "ferror");
+  return stream.failed || std::ferror(stream.host);
+}
+
+int _fileno(FILE* file) { return ::fileno(Checked(file, "_fileno").host); }
+
+// Windows hands the file's buffers to the disk (FlushFileBuffers); here the
+// host's fsync does.
+int _commit(int fd) { return ::fsync(fd) == 0 ? 0 : -1; }
 
 }  // namespace crt
+
+namespace winlayer {
+
+void FailTextReadForTesting(int nth) { g_failingRead = nth < 0 ? 0 : nth; }
+
+}  // namespace winlayer

@@ -74,7 +74,7 @@ BOOL Succeed() {
 // path that names no file here.
 std::string HostPathOrFail(LPCSTR path) {
   std::string host = winlayer::ResolvePath(path);
-  if (host.empty()) SetLastError(ERROR_PATH_NOT_FOUND);
+  if (host.empty()) SetLastError(winlayer::detail::UnresolvedError(path));
   return host;
 }
 

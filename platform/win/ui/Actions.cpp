@@ -121,6 +121,27 @@ Problem DumpActiveDialog() {
   return std::nullopt;
 }
 
+Problem PerformOnTarget(const Action& action) {
+  const Found found = FindTarget(*action.target);
+  if (!found.window) return found.problem;
+  const std::string name = KindName(*found.window) + " " + action.target->source;
+  if (action.command == Command::Dump) {
+    // Hidden and disabled windows are shown as they are.
+    Dump(*found.window);
+    return std::nullopt;
+  }
+  if (auto problem = Unusable(*found.window, name)) return problem;
+  return Act(*found.window, name, action);
+}
+
+// A line aimed at a window while a message box waits for its answer: the
+// box is named, as it is most often what explains the problem.
+Problem NamingWaitingBox(Problem problem) {
+  const MessageBoxState* box = WaitingBox();
+  if (!problem || !box) return problem;
+  return *problem + " (" + BoxName(*box) + " waits for an answer)";
+}
+
 }  // namespace
 
 Problem Perform(const Action& action) {
@@ -134,20 +155,11 @@ Problem Perform(const Action& action) {
       return AnswerBox(*box, action.number);
     }
     case Command::Dump:
-      if (!action.target) return DumpActiveDialog();
+      if (!action.target) return NamingWaitingBox(DumpActiveDialog());
       break;
     default: break;
   }
-  const Found found = FindTarget(*action.target);
-  if (!found.window) return found.problem;
-  const std::string name = KindName(*found.window) + " " + action.target->source;
-  if (action.command == Command::Dump) {
-    // Hidden and disabled windows are shown as they are.
-    Dump(*found.window);
-    return std::nullopt;
-  }
-  if (auto problem = Unusable(*found.window, name)) return problem;
-  return Act(*found.window, name, action);
+  return NamingWaitingBox(PerformOnTarget(action));
 }
 
 }  // namespace winlayer::script

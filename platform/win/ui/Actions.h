@@ -18,7 +18,7 @@ Problem Perform(const Action& action);
 
 // The actions aimed at the window that waits for input: the innermost
 // open message box, or else the active dialog.
-Problem PressKeyInWaitingWindow(int virtualKey, UINT modifiers);
+Problem PressKeyInWaitingWindow(int virtualKey, UINT modifiers = 0);
 Problem CloseWaitingWindow();
 Problem ChooseFromSystemMenu(int commandId);
 

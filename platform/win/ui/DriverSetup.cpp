@@ -15,10 +15,18 @@
 
 namespace winlayer {
 
-void InstallDriverFromEnvironment() {
+void InstallDriverFromEnvironment(DisplayDriverFactory openDisplay) {
   SetMessageBoxHandler(script::ShowMessageBox);
   const char* path = std::getenv("UI_SCRIPT");
   if (!path || !*path) {
+    const char* forced = std::getenv("QUORVEL_UI");
+    const bool terminal = forced && std::string(forced) == "terminal";
+    if (openDisplay && !terminal) {
+      if (auto driver = openDisplay()) {
+        SetDriver(std::move(driver));
+        return;
+      }
+    }
     // A person at a terminal is asked at each wait; from a pipe or a file
     // no answer can come, so nothing may wait for one.
     if (isatty(STDIN_FILENO)) {

@@ -36,7 +36,10 @@ std::string FontState(const Window& w) {
 
 std::string ComboState(const Window& w) {
   std::string out = " items=[";
-  for (std::size_t i = 0; i < w.items.size(); ++i) out += (i ? "," : "") + Quote(w.items[i]);
+  for (std::size_t i = 0; i < w.items.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(w.items[i]);
+  }
   return out + "] sel=" + std::to_string(w.curSel);
 }
 

@@ -73,6 +73,8 @@ void PaintControl(HWND hWnd);
 void RepaintIfShown(HWND hWnd);
 HFONT FontHandle(const std::string& face, int points);
 HBRUSH StockBrush(UINT ctlColor);
+// The colour a brush paints with (the stock brushes are the only ones).
+COLORREF StockBrushColor(HBRUSH brush);
 // Registers a device context so that CDC::FromHandle finds it.
 HDC RegisterDC(CDC* dc);
 void UnregisterDC(HDC dc);

@@ -68,7 +68,10 @@ const char* AnswerWord(int answer) {
 // The words that name a box's answers, as `answer` takes them.
 std::string AnswerWords(const Buttons& set) {
   std::string words;
-  for (int answer : set.answers) words += (words.empty() ? "" : "|") + std::string(AnswerWord(answer));
+  for (int answer : set.answers) {
+    if (!words.empty()) words += '|';
+    words += AnswerWord(answer);
+  }
   return words;
 }
 
@@ -151,10 +154,7 @@ std::optional<std::string> AnswerBox(MessageBoxState& box, int answer) {
 std::optional<std::string> PressBoxKey(MessageBoxState& box, int virtualKey) {
   const Buttons& set = ButtonsOf(box.type);
   if (virtualKey == VK_RETURN) {
-    // Enter presses the default button: the first, or the one that
-    // MB_DEFBUTTON2 or MB_DEFBUTTON3 names when the box has it.
-    const std::size_t chosen = (box.type & MB_DEFMASK) >> 8;
-    Answer(box, set.answers[chosen < set.answers.size() ? chosen : 0]);
+    Answer(box, set.answers[DefaultAnswerIndex(box)]);
   } else if (const int answer = EscapeAnswer(set)) {
     Answer(box, answer);
   }
@@ -166,6 +166,26 @@ std::optional<std::string> CloseBox(MessageBoxState& box) {
   if (!answer) return BoxName(box) + " has no close box";
   Answer(box, answer);
   return std::nullopt;
+}
+
+std::vector<int> BoxAnswers(const MessageBoxState& box) { return ButtonsOf(box.type).answers; }
+
+// The default button: the first, or the one that MB_DEFBUTTON2 or
+// MB_DEFBUTTON3 names when the box has it.
+std::size_t DefaultAnswerIndex(const MessageBoxState& box) {
+  const std::size_t chosen = (box.type & MB_DEFMASK) >> 8;
+  return chosen < ButtonsOf(box.type).answers.size() ? chosen : 0;
+}
+
+std::string BoxIcon(const MessageBoxState& box) { return IconOf(box.type); }
+
+std::string AnswerCaption(int answer) {
+  switch (answer) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "Cancel";
+    case IDYES: return "&Yes";
+    default: return "&No";
+  }
 }
 
 std::string BoxName(const MessageBoxState& box) {

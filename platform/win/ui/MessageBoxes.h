@@ -2,7 +2,9 @@
 // Message boxes on the screen: each is an entry of the modal stack that
 // waits until the person answers it.
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "win/internal/Screen.h"
 
@@ -25,6 +27,15 @@ MessageBoxState* WaitingBox();
 std::optional<std::string> AnswerBox(MessageBoxState& box, int answer);
 std::optional<std::string> PressBoxKey(MessageBoxState& box, int virtualKey);
 std::optional<std::string> CloseBox(MessageBoxState& box);
+
+// The box's answers, one a button, left to right; the index of the
+// default one (Enter); the name of its icon ("none", "error", "question",
+// "warning", "information").
+std::vector<int> BoxAnswers(const MessageBoxState& box);
+std::size_t DefaultAnswerIndex(const MessageBoxState& box);
+std::string BoxIcon(const MessageBoxState& box);
+// A button's caption as Windows shows it: "OK", "Cancel", "&Yes", "&No".
+std::string AnswerCaption(int answer);
 
 // How messages name an open box: message box "QUORVEL" "Do you want ...".
 std::string BoxName(const MessageBoxState& box);

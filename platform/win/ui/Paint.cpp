@@ -69,6 +69,13 @@ HBRUSH StockBrush(UINT ctlColor) {
   return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(0x40000 + 4 * ctlColor));
 }
 
+COLORREF StockBrushColor(HBRUSH brush) {
+  // The classic system colours: edit boxes and lists on COLOR_WINDOW, the
+  // rest on COLOR_3DFACE.
+  if (brush == StockBrush(CTLCOLOR_EDIT) || brush == StockBrush(CTLCOLOR_LISTBOX)) return 0xFFFFFF;
+  return 0xC0C0C0;
+}
+
 HDC RegisterDC(CDC* dc) {
   static std::uintptr_t next = 0x50000;
   const auto handle = reinterpret_cast<HDC>(next);
@@ -86,9 +93,10 @@ void PaintControl(HWND hWnd) {
   CDC dc;
   const HDC hdc = RegisterDC(&dc);
   const AFX_CTLCOLOR request{hWnd, hdc, CtlColorType(*w)};
-  ::SendMessage(w->parent->handle, WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&request));
+  const LRESULT brush = ::SendMessage(w->parent->handle, WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&request));
   UnregisterDC(hdc);
   if (Window* painted = GetWindow(hWnd)) {
+    painted->brush = reinterpret_cast<HBRUSH>(brush);
     painted->colorsSet = dc.ColorsSet();
     painted->fg = dc.ColorsSet() ? dc.GetTextColor() : 0;
     painted->bg = dc.ColorsSet() ? dc.GetBkColor() : 0;
@@ -110,8 +118,24 @@ void PaintTree(HWND hWnd) {
   for (HWND child : children) PaintTree(child);
 }
 
+// A repaint reaches only what shows, as on Windows: a child that lies wholly
+// outside its parent's client area (a row scrolled out of a panel) gets no
+// WM_PAINT, so a scroll step costs what the panel shows.
+void PaintShown(HWND hWnd) {
+  Paint(hWnd);
+  Window* w = GetWindow(hWnd);
+  if (!w) return;
+  const RECT client = ClientRect(*w);
+  std::vector<HWND> children;
+  for (const Window* c : w->children)
+    if (c->visible && c->rect.left < client.right && c->rect.right > 0 && c->rect.top < client.bottom &&
+        c->rect.bottom > 0)
+      children.push_back(c->handle);
+  for (HWND child : children) PaintShown(child);
+}
+
 void RepaintIfShown(HWND hWnd) {
-  if (Window* w = GetWindow(hWnd); w && IsShown(*w)) PaintTree(hWnd);
+  if (Window* w = GetWindow(hWnd); w && IsShown(*w)) PaintShown(hWnd);
 }
 
 }  // namespace winlayer

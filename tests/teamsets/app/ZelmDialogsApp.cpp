@@ -6,7 +6,10 @@
 //   ZELM_TEST_NAMES    the team names of zelm_table, blank-separated, or
 //                      "#N" for the names P1 to PN
 //   ZELM_TEST_REMOVE_ON_OPEN a file of the team directory that someone else
-//                      deletes once the Modify dialog has listed the folder
+//                      deletes once the Modify or Delete dialog has listed
+//                      the folder
+//   ZELM_TEST_FAIL_READ N: the Nth line read from a text file fails as an
+//                      I/O error does
 // After each dialog it writes "app: entries N" with g_nZelmEntries and the
 // entries of the list read last as "app: entry NAME=VALUE".
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include "teamsets/ZelmDeleteDlg.h"
 #include "teamsets/ZelmFile.h"
 #include "teamsets/ZelmModifyDlg.h"
+#include "win/Testing.h"
 #include "win/internal/Screen.h"
 
 namespace {
@@ -45,16 +49,17 @@ std::unique_ptr<ParamTables> TeamNames(const std::string& list) {
     ++tables->zelmNameCount;
   };
   for (std::string word; words >> word;) add(word);
-  for (int i = 1; i <= generated; ++i) add("P" + std::to_string(i));
+  for (int i = 1; i <= generated; ++i) add(std::string("P").append(std::to_string(i)));
   return tables;
 }
 
-// The Modify dialog of a team whose directory changes behind it: the file
-// goes once the dialog has opened and listed the folder.
-class CChangedDirModifyDlg : public CZelmModifyDlg {
+// A ZELM dialog of a team whose directory changes behind it: the file goes
+// once the dialog has opened and listed the folder.
+template <typename Dialog>
+class CChangedDir : public Dialog {
  protected:
   BOOL OnInitDialog() override {
-    const BOOL result = CZelmModifyDlg::OnInitDialog();
+    const BOOL result = Dialog::OnInitDialog();
     const std::string gone = Env("ZELM_TEST_REMOVE_ON_OPEN");
     if (!m_bRemoved && !gone.empty()) DeleteFileA(ZelmFilePath(gone.c_str()));
     m_bRemoved = true;
@@ -79,10 +84,10 @@ void Open(const std::string& which) {
   } else if (which == "modify") {
     // The main dialog opens the Modify dialog with no list held.
     g_pZelmEntries.reset();
-    CChangedDirModifyDlg dialog;
+    CChangedDir<CZelmModifyDlg> dialog;
     dialog.DoModal();
   } else if (which == "delete") {
-    CZelmDeleteDlg dialog;
+    CChangedDir<CZelmDeleteDlg> dialog;
     dialog.DoModal();
   } else {
     winlayer::TranscriptLine("app: no such dialog " + which);
@@ -97,6 +102,8 @@ class CZelmDialogsApp : public CWinApp {
     g_pConfig = std::make_unique<ConfigPaths>();
     g_pConfig->teamDir = Env("ZELM_TEST_TEAM_DIR");
     g_pTables = TeamNames(Env("ZELM_TEST_NAMES"));
+    if (const std::string nth = Env("ZELM_TEST_FAIL_READ"); !nth.empty())
+      winlayer::FailTextReadForTesting(std::stoi(nth));
     std::istringstream dialogs(Env("ZELM_TEST_DIALOGS"));
     for (std::string which; dialogs >> which;) Open(which);
     g_pTables.reset();

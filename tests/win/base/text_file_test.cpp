@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "win/Crt.h"
+#include "win/Testing.h"
 #include "win/Windows.h"
 
 namespace {
@@ -153,6 +154,33 @@ TEST_F(TextFile, ReadingAWriteOnlyFileIsAnError) {
   char buffer[8];
   EXPECT_EQ(crt::fgets(buffer, sizeof buffer, file.get()), nullptr);
   EXPECT_TRUE(crt::ferror(file.get()));
+}
+
+// The hook fails the nth fgets from when it is set, once, over every file.
+TEST_F(TextFile, AnInjectedReadErrorIsAnErrorNotTheEnd) {
+  dir.Write("in.txt", "a\r\nb\r\nc\r\n");
+  File file = Open(dir.Win("in.txt"), "r");
+  winlayer::FailTextReadForTesting(2);
+  char buffer[8];
+  EXPECT_STREQ(crt::fgets(buffer, sizeof buffer, file.get()), "a\n");
+  errno = 0;
+  EXPECT_EQ(crt::fgets(buffer, sizeof buffer, file.get()), nullptr);
+  EXPECT_EQ(errno, EIO);
+  EXPECT_TRUE(crt::ferror(file.get()));
+  EXPECT_FALSE(crt::feof(file.get()));
+  File other = Open(dir.Win("in.txt"), "r");
+  EXPECT_EQ(Chunks(other.get(), 8), (std::vector<std::string>{"a\n", "b\n", "c\n"}));
+  EXPECT_FALSE(crt::ferror(other.get()));
+}
+
+TEST_F(TextFile, CommitHandsAWrittenFileToTheDisk) {
+  File file = Open(dir.Win("out.txt"), "w");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(crt::fputs("a\n", file.get()), 0);
+  EXPECT_EQ(crt::fflush(file.get()), 0);
+  EXPECT_EQ(crt::_commit(crt::_fileno(file.get())), 0);
+  EXPECT_EQ(dir.Read("out.txt"), "a\r\n");
+  EXPECT_EQ(crt::_commit(-1), -1);
 }
 
 TEST_F(TextFile, InvalidArgumentsEndTheProcess) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "win/CFileFind.h"
+#include "win/Crt.h"
 
 #include "TempDir.h"
 #include "win/Windows.h"
@@ -99,6 +106,47 @@ TEST_F(Win32Files, MoveFromAMissingFileFails) {
   EXPECT_FALSE(MoveFileExA(Win("team\\none.zelm").c_str(), Win("team\\c.zelm").c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   EXPECT_FALSE(dir.Exists("team/c.zelm"));
+}
+
+// Host names outside the code page list with "?" (日本.zelm as "??.zelm"),
+// but a wildcard is no character of a name: as on Windows, every call but
+// the last component of a search pattern refuses it and touches nothing.
+TEST_F(Win32Files, AWildcardInAPathNamesNoFile) {
+  dir.Write("team/\xE6\x97\xA5\xE6\x9C\xAC.zelm", "JA 1");  // 日本.zelm
+  dir.Write("team/\xE4\xB8\xAD\xE6\x96\x87.zelm", "ZH 2");  // 中文.zelm
+  dir.MakeDir("te?m");
+  const std::string listed = Win("team\\??.zelm");
+  const std::string other = Win("team\\*.zelm");
+  char temp[MAX_PATH] = {};
+  struct Call {
+    const char* what;
+    std::function<bool()> fails;
+  };
+  const std::vector<Call> calls = {
+      {"GetFileAttributesA", [&] { return GetFileAttributesA(listed.c_str()) == INVALID_FILE_ATTRIBUTES; }},
+      {"SetFileAttributesA", [&] { return !SetFileAttributesA(listed.c_str(), FILE_ATTRIBUTE_READONLY); }},
+      {"DeleteFileA", [&] { return !DeleteFileA(other.c_str()); }},
+      {"MoveFileExA from", [&] { return !MoveFileExA(listed.c_str(), Win("team\\c.zelm").c_str(), 0); }},
+      {"MoveFileExA onto",
+       [&] { return !MoveFileExA(Win("team\\a.zelm").c_str(), listed.c_str(), MOVEFILE_REPLACE_EXISTING); }},
+      {"fopen r", [&] { return crt::fopen(listed.c_str(), "r") == nullptr; }},
+      {"fopen w", [&] { return crt::fopen(listed.c_str(), "w") == nullptr; }},
+      {"GetTempFileNameA", [&] { return GetTempFileNameA(Win("te?m").c_str(), "zlm", 0, temp) == 0; }},
+  };
+  for (const Call& call : calls) {
+    ASSERT_NE(GetFileAttributesA(Win("team\\a.zelm").c_str()), INVALID_FILE_ATTRIBUTES);  // clears the error
+    EXPECT_TRUE(call.fails()) << call.what;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME)) << call.what;
+  }
+  EXPECT_EQ(dir.Read("team/\xE6\x97\xA5\xE6\x9C\xAC.zelm"), "JA 1");
+  EXPECT_EQ(dir.Read("team/\xE4\xB8\xAD\xE6\x96\x87.zelm"), "ZH 2");
+  EXPECT_EQ(dir.Read("team/a.zelm"), "A 1");
+  EXPECT_FALSE(dir.Exists("team/c.zelm"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Host("te?m")));
+  // Only the last component of a search pattern is a pattern.
+  CFileFind finder;
+  EXPECT_TRUE(finder.FindFile(listed.c_str()));
+  EXPECT_FALSE(finder.FindFile(Win("te?m\\*.*").c_str()));
 }
 
 TEST_F(Win32Files, UnsupportedMoveFlagsEndTheProcess) {

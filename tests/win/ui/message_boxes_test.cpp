@@ -44,7 +44,9 @@ TEST(MessageBoxes, DisableTheirOwnerWhileOpen) {
   const uitest::ScriptRun blocked = RunScript("click \"Warn\"\nclick \"Ask\"\n");
   EXPECT_EQ(blocked.exitCode, 3);
   EXPECT_EQ(blocked.out, kMainOpened);
-  EXPECT_EQ(blocked.err, "ui: error: line 2: button \"Ask\" is in a disabled window\n");
+  EXPECT_EQ(blocked.err,
+            "ui: error: line 2: button \"Ask\" is in a disabled window (message box \"TEST\" \"Careful\" waits for "
+            "an answer)\n");
 
   const uitest::ScriptRun after = RunScript("click \"Warn\"\nanswer ok\nclick \"Ask\"\nanswer ok\nclose\n");
   EXPECT_EQ(after.exitCode, 0) << after.err;
@@ -73,10 +75,12 @@ TEST(MessageBoxes, WorkWithoutAnyDialog) {
     EXPECT_EQ(run.err, "") << c.script;
     EXPECT_EQ(run.out, c.expected) << c.script;
   }
+  // A line aimed at a dialog names the box that waits instead.
+  const std::string waiting = " (message box \"TEST\" \"Caf\xc3\xa9\\tnow?\" waits for an answer)";
   const uitest::ScriptCase refused[] = {
       {"close\n", "line 1: message box \"TEST\" \"Caf\xc3\xa9\\tnow?\" has no close box"},
-      {"click 1\n", "line 1: no dialog is open"},
-      {"dump\n", "line 1: no dialog is open"},
+      {"click 1\n", "line 1: no dialog is open" + waiting},
+      {"dump\n", "line 1: no dialog is open" + waiting},
   };
   for (const uitest::ScriptCase& c : refused) {
     const uitest::ScriptRun run = RunScript(c.script, "box");

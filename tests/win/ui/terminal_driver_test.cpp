@@ -150,6 +150,7 @@ TerminalRun RunAtTerminal(const std::string& typed) {
   }
   if (pid == 0) {
     unsetenv("UI_SCRIPT");
+    unsetenv("DISPLAY");
     unsetenv("UI_TEST_FLOW");
     execl(WINUI_SCRIPT_APP, WINUI_SCRIPT_APP, static_cast<char*>(nullptr));
     _exit(127);

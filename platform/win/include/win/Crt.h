@@ -21,6 +21,11 @@ int fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2
 int vfprintf(FILE* file, const char* format, va_list args);
 int fflush(FILE* file);
 int feof(FILE* file);
+// Non-zero once a read has failed (an I/O error, not the end of the file).
 int ferror(FILE* file);
+// The file's descriptor, and _commit: its written data handed to the disk
+// before the call returns; 0, or -1 on failure.
+int _fileno(FILE* file);
+int _commit(int fd);
 
 }  // namespace crt

@@ -18,7 +18,14 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 void SetClockForTesting(std::time_t now);
 
 // The host path that a Windows path resolves to (backslashes to slashes,
-// letter case of existing components matched as Windows would).
+// letter case of existing components matched as Windows would); empty for
+// a path that names no file here: a drive letter, a UNC name, or a "?" or
+// "*" anywhere in it.
 std::string ResolvePath(const char* windowsPath);
+
+// Makes the nth fgets from now on, over every text file of the layer, fail
+// as an I/O error does (null, the stream's error state set, errno EIO);
+// once only. 0 turns it off.
+void FailTextReadForTesting(int nth);
 
 }  // namespace winlayer

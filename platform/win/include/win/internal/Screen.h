@@ -48,6 +48,7 @@ struct Window {
   int defId = 0;                     // dialogs: the id DM_SETDEFID set; 0 for none
   bool colorsSet = false;            // the parent's WM_CTLCOLOR set colours at the last paint
   COLORREF fg = 0, bg = 0;
+  HBRUSH brush = nullptr;            // the background brush WM_CTLCOLOR returned at the last paint
   std::vector<MenuItem> systemMenu;  // windows with WS_SYSMENU: Move, Close, then what is appended
   HICON bigIcon = nullptr, smallIcon = nullptr;
 };
@@ -159,7 +160,11 @@ void SetDriver(std::unique_ptr<UiDriver> driver);
 UiDriver& CurrentDriver();
 // Chooses the driver from the environment (UI_SCRIPT) and installs the
 // message-box handler; the entry point calls it before InitInstance.
-void InstallDriverFromEnvironment();
+// Without UI_SCRIPT, `openDisplay` (when given) is tried first unless
+// QUORVEL_UI=terminal: it returns the driver of a display that opened, or
+// null, and then the terminal and the no-input drivers are chosen as before.
+using DisplayDriverFactory = std::unique_ptr<UiDriver> (*)();
+void InstallDriverFromEnvironment(DisplayDriverFactory openDisplay = nullptr);
 
 // The transcript on standard output: one whole line per event, flushed.
 void TranscriptLine(std::string_view line);
