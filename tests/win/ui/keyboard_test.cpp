@@ -93,19 +93,6 @@ TEST_F(DialogKeysTest, AMultiLineEditBoxTakesTabAsItsOwnCharacter) {
   EXPECT_EQ(FocusId(), 1045);
 }
 
-TEST_F(DialogKeysTest, TabStaysInAChildDialogWithoutDsControl) {
-  CDialog dlg(kMain);
-  ASSERT_TRUE(dlg.Create(kMain));
-  CDialog panel(kPanel);
-  ASSERT_TRUE(panel.Create(kPanel, &dlg));
-  winlayer::SetFocus(dlg.GetDlgItem(1020)->m_hWnd);
-  winlayer::PressKey(VK_TAB);
-  EXPECT_EQ(FocusId(), 1006);  // past the panel, round to the first control
-  winlayer::SetFocus(panel.GetDlgItem(1100)->m_hWnd);
-  winlayer::PressKey(VK_TAB);
-  EXPECT_EQ(FocusId(), 1100);
-}
-
 struct EnterCase {
   const char* name;
   int focusId;  // 0: the dialog itself
@@ -228,6 +215,14 @@ TEST_F(DialogKeysTest, TheInnermostDialogAroundTheFocusTakesTheKey) {
   winlayer::PressKey(VK_ESCAPE);
   EXPECT_EQ(panel.log, (std::vector<std::string>{"1 BN_CLICKED", "2 BN_CLICKED"}));
   EXPECT_TRUE(dlg.log.empty());
+  // Tab stays among the panel's own tab stops, its one edit box; from the
+  // dialog's last control it goes past the panel, which has no DS_CONTROL,
+  // round to the first.
+  winlayer::PressKey(VK_TAB);
+  EXPECT_EQ(FocusId(), 1100);
+  winlayer::SetFocus(dlg.GetDlgItem(1020)->m_hWnd);
+  winlayer::PressKey(VK_TAB);
+  EXPECT_EQ(FocusId(), 1006);
 }
 
 TEST_F(DialogKeysTest, APanelThatEndsHidesAndHandsTheFocusToItsParent) {
