@@ -71,7 +71,7 @@ int Menus::Register(const std::string& menu, const std::string& fileName, int& i
     error = "'" + fileName + "' is not a bare file name";
     return PRO_TK_BAD_INPUTS;
   }
-  const std::string path = folder_ + "/" + fileName;
+  const std::string path = m_folder + "/" + fileName;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open menu file '" + path + "': " + std::strerror(errno);
@@ -85,25 +85,25 @@ int Menus::Register(const std::string& menu, const std::string& fileName, int& i
     error = fileName + " belongs to the " + file.menu + " menu, not to " + menu;
     return PRO_TK_BAD_INPUTS;
   }
-  menus_[menu].buttons.insert(file.buttons.begin(), file.buttons.end());
-  id = ++lastId_;
+  m_menus[menu].buttons.insert(file.buttons.begin(), file.buttons.end());
+  id = ++m_lastId;
   return PRO_TK_NO_ERROR;
 }
 
 int Menus::SetAction(const std::string& menu, const std::string& button, int action) {
   if (!Provides(menu, button)) return PRO_TK_E_NOT_FOUND;
-  menus_[menu].actions[button] = action;
+  m_menus[menu].actions[button] = action;
   return PRO_TK_NO_ERROR;
 }
 
 bool Menus::Provides(const std::string& menu, const std::string& button) const {
-  auto it = menus_.find(menu);
-  return it != menus_.end() && it->second.buttons.count(button) > 0;
+  auto it = m_menus.find(menu);
+  return it != m_menus.end() && it->second.buttons.count(button) > 0;
 }
 
 int Menus::ActionOf(const std::string& menu, const std::string& button) const {
-  auto it = menus_.find(menu);
-  if (it == menus_.end()) return 0;
+  auto it = m_menus.find(menu);
+  if (it == m_menus.end()) return 0;
   auto action = it->second.actions.find(button);
   return action == it->second.actions.end() ? 0 : action->second;
 }
