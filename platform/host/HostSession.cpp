@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,24 +11,12 @@
 #include <cstring>
 
 #include "ModelFile.h"
+#include "TextLines.h"
 #include "codepage/Cp1252.h"
 
 namespace host {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\r\n";
-  std::size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
-std::pair<std::string_view, std::string_view> Command(std::string_view line) {
-  std::size_t gap = line.find_first_of(" \t");
-  if (gap == std::string_view::npos) return {line, {}};
-  return {line.substr(0, gap), Trim(line.substr(gap))};
-}
 
 void ReportError(int lineNo, const std::string& reason) {
   std::fprintf(stderr, "host: error: line %d: %s\n", lineNo, Printable(reason).c_str());
@@ -72,12 +58,7 @@ bool ReadSessionScript(std::vector<std::string>& lines, std::string& error) {
     error = "cannot read " + what + ": " + std::strerror(readError);
     return false;
   }
-  // One line per line end; a last line without one counts too.
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t eol = std::min(text.find('\n', pos), text.size());
-    lines.push_back(text.substr(pos, eol - pos));
-    pos = eol + 1;
-  }
+  for (const std::string_view line : Lines(text)) lines.emplace_back(line);
   return true;
 }
 
@@ -112,7 +93,7 @@ int HostSession::Run(const std::vector<std::string>& lines) {
 HostSession::Outcome HostSession::Line(int lineNo, std::string_view raw) {
   std::string_view line = Trim(raw);
   if (line.empty() || line[0] == '#') return Outcome::kNext;
-  auto [command, args] = Command(line);
+  auto [command, args] = FirstWord(line);
   std::string error;
   if (command == "open") {
     error = args.empty() ? "open needs a model file" : Open(args);
@@ -155,7 +136,7 @@ std::string HostSession::Open(std::string_view file) {
 }
 
 HostSession::Outcome HostSession::Pick(int lineNo, std::string_view args) {
-  auto [menu, button] = Command(args);
+  auto [menu, button] = FirstWord(args);
   // The program's menus and actions are known once it waits for events.
   if (!AwaitReady()) return Outcome::kGone;
   std::string error;

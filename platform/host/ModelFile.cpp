@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TextLines.h"
 #include "toolkit/ProToolkit.h"
 
 namespace host {
@@ -143,23 +144,18 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
 bool ParseModel(std::string_view name, std::string_view text, HostModel& model, std::string& error) {
   HostModel parsed;
   Parser parser(parsed);
-  int lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos) eol = text.size();
-    std::string_view line = text.substr(pos, eol - pos);
-    pos = eol + 1;
-    ++lineNo;
-    if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') continue;
+  const std::vector<std::string_view> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (Trim(line).empty() || line[0] == '#') continue;
     std::string reason = line.find('\0') != std::string_view::npos ? "the line holds a NUL byte" : parser.Item(line);
     if (!reason.empty()) {
-      error = std::string(name) + ":" + std::to_string(lineNo) + ": " + reason;
+      error = LineError(name, static_cast<int>(i + 1), reason);
       return false;
     }
   }
   if (!parser.HasKind()) {
-    error = std::string(name) + ":" + std::to_string(lineNo + 1) + ": expected the kind, got the end of the file";
+    error = LineError(name, static_cast<int>(lines.size()) + 1, "expected the kind, got the end of the file");
     return false;
   }
   parsed.path = model.path;
