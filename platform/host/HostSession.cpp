@@ -166,13 +166,9 @@ HostSession::Outcome HostSession::Pick(int lineNo, std::string_view args) {
 std::string HostSession::Show() {
   HostModel* model = m_state.Model(m_state.current);
   if (!model) return "no model is open";
-  std::string text = FormatModel(*model);
+  const std::string text = FormatModel(*model);
   std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t eol = text.find('\n', pos);
-    out += "host: " + cp1252::ToUtf8(std::string_view(text).substr(pos, eol - pos)) + "\n";
-    pos = eol + 1;
-  }
+  for (const std::string_view line : Lines(text)) out += "host: " + cp1252::ToUtf8(line) + "\n";
   std::fputs(out.c_str(), stdout);
   std::fflush(stdout);
   return "";
