@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,24 +11,12 @@
 #include <cstring>
 
 #include "ModelFile.h"
+#include "TextLines.h"
 #include "codepage/Cp1252.h"
 
 namespace host {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\r\n";
-  std::size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
-std::pair<std::string_view, std::string_view> Command(std::string_view line) {
-  std::size_t gap = line.find_first_of(" \t");
-  if (gap == std::string_view::npos) return {line, {}};
-  return {line.substr(0, gap), Trim(line.substr(gap))};
-}
 
 void ReportError(int lineNo, const std::string& reason) {
   std::fprintf(stderr, "host: error: line %d: %s\n", lineNo, Printable(reason).c_str());
@@ -72,12 +58,7 @@ bool ReadSessionScript(std::vector<std::string>& lines, std::string& error) {
     error = "cannot read " + what + ": " + std::strerror(readError);
     return false;
   }
-  // One line per line end; a last line without one counts too.
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t eol = std::min(text.find('\n', pos), text.size());
-    lines.push_back(text.substr(pos, eol - pos));
-    pos = eol + 1;
-  }
+  for (const std::string_view line : Lines(text)) lines.emplace_back(line);
   return true;
 }
 
@@ -112,7 +93,7 @@ int HostSession::Run(const std::vector<std::string>& lines) {
 HostSession::Outcome HostSession::Line(int lineNo, std::string_view raw) {
   std::string_view line = Trim(raw);
   if (line.empty() || line[0] == '#') return Outcome::kNext;
-  auto [command, args] = Command(line);
+  auto [command, args] = FirstWord(line);
   std::string error;
   if (command == "open") {
     error = args.empty() ? "open needs a model file" : Open(args);
@@ -124,7 +105,7 @@ HostSession::Outcome HostSession::Line(int lineNo, std::string_view raw) {
     } else if (command == "show") {
       error = Show();
     } else if (command == "abort") {
-      record_.Line("abort");
+      m_record.Line("abort");
       _exit(1);
     } else {
       return EndSession(command == "quit");
@@ -140,26 +121,26 @@ HostSession::Outcome HostSession::Line(int lineNo, std::string_view raw) {
 std::string HostSession::Open(std::string_view file) {
   const std::string path(file);
   const std::string canonical = Canonical(path);
-  for (std::size_t i = 0; i < state_.models.size(); ++i) {
-    if (Canonical(state_.models[i]->path) == canonical) {
-      state_.current = static_cast<int>(i + 1);
+  for (std::size_t i = 0; i < m_state.models.size(); ++i) {
+    if (Canonical(m_state.models[i]->path) == canonical) {
+      m_state.current = static_cast<int>(i + 1);
       return "";
     }
   }
   auto model = std::make_unique<HostModel>();
   std::string error;
   if (!ReadModelFile(path, *model, error)) return error;
-  state_.models.push_back(std::move(model));
-  state_.current = static_cast<int>(state_.models.size());
+  m_state.models.push_back(std::move(model));
+  m_state.current = static_cast<int>(m_state.models.size());
   return "";
 }
 
 HostSession::Outcome HostSession::Pick(int lineNo, std::string_view args) {
-  auto [menu, button] = Command(args);
+  auto [menu, button] = FirstWord(args);
   // The program's menus and actions are known once it waits for events.
   if (!AwaitReady()) return Outcome::kGone;
   std::string error;
-  HostModel* model = state_.Model(state_.current);
+  HostModel* model = m_state.Model(m_state.current);
   const std::string menuName(menu), buttonName(button);
   if (menu.empty() || button.empty() || button.find_first_of(" \t") != std::string_view::npos) {
     error = "pick needs a menu and a button";
@@ -169,29 +150,25 @@ HostSession::Outcome HostSession::Pick(int lineNo, std::string_view args) {
     error = "no model is open, so no menu is shown";
   } else if (MenuOfKind(model->kind) != menu) {
     error = "the " + menuName + " menu is not shown for the current model";
-  } else if (!state_.menus.Provides(menuName, buttonName)) {
+  } else if (!m_state.menus.Provides(menuName, buttonName)) {
     error = "no registered menu file gives the " + menuName + " menu a button '" + buttonName + "'";
-  } else if (state_.menus.ActionOf(menuName, buttonName) == 0) {
+  } else if (m_state.menus.ActionOf(menuName, buttonName) == 0) {
     error = "the button '" + buttonName + "' of the " + menuName + " menu has no action";
   }
   if (!error.empty()) {
     ReportError(lineNo, error);
     return Outcome::kNext;
   }
-  wire::Pick pick{menuName, buttonName, state_.menus.ActionOf(menuName, buttonName)};
+  wire::Pick pick{menuName, buttonName, m_state.menus.ActionOf(menuName, buttonName)};
   return SendEvent(&pick, false);
 }
 
 std::string HostSession::Show() {
-  HostModel* model = state_.Model(state_.current);
+  HostModel* model = m_state.Model(m_state.current);
   if (!model) return "no model is open";
-  std::string text = FormatModel(*model);
+  const std::string text = FormatModel(*model);
   std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t eol = text.find('\n', pos);
-    out += "host: " + cp1252::ToUtf8(std::string_view(text).substr(pos, eol - pos)) + "\n";
-    pos = eol + 1;
-  }
+  for (const std::string_view line : Lines(text)) out += "host: " + cp1252::ToUtf8(line) + "\n";
   std::fputs(out.c_str(), stdout);
   std::fflush(stdout);
   return "";
@@ -199,16 +176,16 @@ std::string HostSession::Show() {
 
 HostSession::Outcome HostSession::SendEvent(const wire::Pick* pick, bool quit) {
   if (!AwaitReady()) return Outcome::kGone;
-  ready_ = false;
+  m_ready = false;
   if (pick) {
-    if (!channel_.Send(*pick)) return Outcome::kGone;
+    if (!m_channel.Send(*pick)) return Outcome::kGone;
     int result = 0;
     bool done = AwaitActionDone(result);
-    record_.Line(FormatMessage(*pick) + " -> " + (done ? "result=" + std::to_string(result) : "the program has gone"));
+    m_record.Line(FormatMessage(*pick) + " -> " + (done ? "result=" + std::to_string(result) : "the program has gone"));
     return done ? Outcome::kNext : Outcome::kGone;
   }
-  record_.Line(quit ? "Quit" : "End");
-  if (quit ? !channel_.Send(wire::Quit{}) : !channel_.Send(wire::End{})) return Outcome::kEnded;
+  m_record.Line(quit ? "Quit" : "End");
+  if (quit ? !m_channel.Send(wire::Quit{}) : !m_channel.Send(wire::End{})) return Outcome::kEnded;
   AwaitLetGo();
   return Outcome::kEnded;
 }
@@ -221,15 +198,15 @@ HostSession::Outcome HostSession::EndSession(bool quit) {
 
 bool HostSession::Pump() {
   wire::Frame frame;
-  if (channel_.Receive(-1, frame) != wire::Channel::Result::kMessage) return false;
+  if (m_channel.Receive(-1, frame) != wire::Channel::Result::kMessage) return false;
   auto message = wire::Decode(frame);
   if (!message) return false;
   if (std::holds_alternative<wire::Ready>(*message)) {
-    ready_ = true;
+    m_ready = true;
   } else if (auto* done = std::get_if<wire::ActionDone>(&*message)) {
-    actionDone_ = true;
-    actionResult_ = done->result;
-  } else if (!server_.Answer(*message, channel_, record_)) {
+    m_actionDone = true;
+    m_actionResult = done->result;
+  } else if (!m_server.Answer(*message, m_channel, m_record)) {
     std::fprintf(stderr, "host: the program sent %s, which is no request\n",
                  std::string(wire::MessageName(frame.id)).c_str());
     return false;
@@ -238,18 +215,18 @@ bool HostSession::Pump() {
 }
 
 bool HostSession::AwaitReady() {
-  while (!ready_) {
+  while (!m_ready) {
     if (!Pump()) return false;
   }
   return true;
 }
 
 bool HostSession::AwaitActionDone(int& result) {
-  actionDone_ = false;
-  while (!actionDone_) {
+  m_actionDone = false;
+  while (!m_actionDone) {
     if (!Pump()) return false;
   }
-  result = actionResult_;
+  result = m_actionResult;
   return true;
 }
 

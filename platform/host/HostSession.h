@@ -22,7 +22,7 @@ namespace host {
 class HostSession {
  public:
   HostSession(HostState& state, wire::Channel& channel, Record& record)
-      : state_(state), channel_(channel), record_(record), server_(state) {}
+      : m_state(state), m_channel(channel), m_record(record), m_server(state) {}
 
   // Runs the lines and ends the session; the host's exit code.
   int Run(const std::vector<std::string>& lines);
@@ -43,13 +43,13 @@ class HostSession {
   void AwaitLetGo();
   bool Pump();
 
-  HostState& state_;
-  wire::Channel& channel_;
-  Record& record_;
-  Server server_;
-  bool ready_ = false;
-  bool actionDone_ = false;
-  int actionResult_ = 0;
+  HostState& m_state;
+  wire::Channel& m_channel;
+  Record& m_record;
+  Server m_server;
+  bool m_ready = false;
+  bool m_actionDone = false;
+  int m_actionResult = 0;
 };
 
 // Reads the script that PROE_SESSION names; false, with the reason, when

@@ -7,44 +7,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
+#include "TextLines.h"
 #include "toolkit/ProToolkit.h"
 
 namespace host {
 
-namespace {
-
-std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\r";
-  std::size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
-// "word value" of a trimmed line, the value trimmed.
-std::pair<std::string_view, std::string_view> Words(std::string_view line) {
-  std::size_t gap = line.find_first_of(" \t");
-  if (gap == std::string_view::npos) return {line, {}};
-  return {line.substr(0, gap), Trim(line.substr(gap))};
-}
-
-std::string LineError(std::string_view name, int lineNo, const std::string& reason) {
-  return std::string(name) + ":" + std::to_string(lineNo) + ": " + reason;
-}
-
-}  // namespace
-
 bool ParseMenuFile(std::string_view name, std::string_view text, MenuFile& file, std::string& error) {
   MenuFile parsed;
-  std::istringstream in{std::string(text)};
-  std::string raw;
-  int lineNo = 0;
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    std::string_view line = Trim(raw);
+  const std::vector<std::string_view> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int lineNo = static_cast<int>(i + 1);
+    const std::string_view line = Trim(lines[i]);
     if (line.empty() || line[0] == '#') continue;
-    auto [word, value] = Words(line);
+    auto [word, value] = FirstWord(line);
     if (value.empty() || value.find_first_of(" \t") != std::string_view::npos) {
       error = LineError(name, lineNo, std::string("'").append(word).append("' needs one name"));
       return false;
@@ -59,7 +35,7 @@ bool ParseMenuFile(std::string_view name, std::string_view text, MenuFile& file,
     }
   }
   if (parsed.menu.empty()) {
-    error = LineError(name, lineNo + 1, "the file names no menu");
+    error = LineError(name, static_cast<int>(lines.size()) + 1, "the file names no menu");
     return false;
   }
   file = std::move(parsed);
@@ -71,39 +47,42 @@ int Menus::Register(const std::string& menu, const std::string& fileName, int& i
     error = "'" + fileName + "' is not a bare file name";
     return PRO_TK_BAD_INPUTS;
   }
-  const std::string path = folder_ + "/" + fileName;
+  const std::string path = m_folder + "/" + fileName;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open menu file '" + path + "': " + std::strerror(errno);
     return PRO_TK_E_NOT_FOUND;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (!ReadAll(in, text)) {
+    error = "cannot read menu file '" + path + "': " + std::strerror(errno);
+    return PRO_TK_GENERAL_ERROR;
+  }
   MenuFile file;
-  if (!ParseMenuFile(fileName, text.str(), file, error)) return PRO_TK_GENERAL_ERROR;
+  if (!ParseMenuFile(fileName, text, file, error)) return PRO_TK_GENERAL_ERROR;
   if (file.menu != menu) {
     error = fileName + " belongs to the " + file.menu + " menu, not to " + menu;
     return PRO_TK_BAD_INPUTS;
   }
-  menus_[menu].buttons.insert(file.buttons.begin(), file.buttons.end());
-  id = ++lastId_;
+  m_menus[menu].buttons.insert(file.buttons.begin(), file.buttons.end());
+  id = ++m_lastId;
   return PRO_TK_NO_ERROR;
 }
 
 int Menus::SetAction(const std::string& menu, const std::string& button, int action) {
   if (!Provides(menu, button)) return PRO_TK_E_NOT_FOUND;
-  menus_[menu].actions[button] = action;
+  m_menus[menu].actions[button] = action;
   return PRO_TK_NO_ERROR;
 }
 
 bool Menus::Provides(const std::string& menu, const std::string& button) const {
-  auto it = menus_.find(menu);
-  return it != menus_.end() && it->second.buttons.count(button) > 0;
+  auto it = m_menus.find(menu);
+  return it != m_menus.end() && it->second.buttons.count(button) > 0;
 }
 
 int Menus::ActionOf(const std::string& menu, const std::string& button) const {
-  auto it = menus_.find(menu);
-  if (it == menus_.end()) return 0;
+  auto it = m_menus.find(menu);
+  if (it == m_menus.end()) return 0;
   auto action = it->second.actions.find(button);
   return action == it->second.actions.end() ? 0 : action->second;
 }

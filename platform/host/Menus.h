@@ -23,7 +23,7 @@ bool ParseMenuFile(std::string_view name, std::string_view text, MenuFile& file,
 
 class Menus {
  public:
-  explicit Menus(std::string folder) : folder_(std::move(folder)) {}
+  explicit Menus(std::string folder) : m_folder(std::move(folder)) {}
 
   // Loads a menu file for a menu; a toolkit status. The id numbers the
   // registrations of the session.
@@ -33,16 +33,16 @@ class Menus {
   bool Provides(const std::string& menu, const std::string& button) const;
   // The action set for a button, or 0.
   int ActionOf(const std::string& menu, const std::string& button) const;
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return m_folder; }
 
  private:
   struct Menu {
     std::set<std::string> buttons;
     std::map<std::string, int> actions;
   };
-  std::string folder_;
-  std::map<std::string, Menu> menus_;
-  int lastId_ = 0;
+  std::string m_folder;
+  std::map<std::string, Menu> m_menus;
+  int m_lastId = 0;
 };
 
 // The menu folder: PROTK_TEXT_DIR/menus when the program names a text

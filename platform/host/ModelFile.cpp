@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TextLines.h"
 #include "toolkit/ProToolkit.h"
 
 namespace host {
@@ -50,46 +51,46 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view line) {
 
 class Parser {
  public:
-  explicit Parser(HostModel& model) : model_(model) {}
+  explicit Parser(HostModel& model) : m_model(model) {}
 
   // One item line; an error text or "".
   std::string Item(std::string_view line) {
     auto [keyword, rest] = SplitWord(line);
     if (keyword == "kind") return Kind(rest);
-    if (!hasKind_) return "the first item must be the kind";
+    if (!m_hasKind) return "the first item must be the kind";
     if (keyword == "material") return Material(rest);
     for (const auto& k : kValueKeywords) {
       if (keyword == k.word) return Param(k.type, rest);
     }
     return "unknown item '" + std::string(keyword) + "'";
   }
-  bool HasKind() const { return hasKind_; }
+  bool HasKind() const { return m_hasKind; }
 
  private:
   std::string Kind(std::string_view word) {
-    if (hasKind_) return "a second kind";
+    if (m_hasKind) return "a second kind";
     int kind = KindOfWord(word);
     if (kind == 0 && IsNumber(word)) kind = std::stoi(std::string(word));
     if (kind == 0) return "unknown kind '" + std::string(word) + "'";
-    hasKind_ = true;
-    model_.kind = kind;
-    model_.kindToken = word;
+    m_hasKind = true;
+    m_model.kind = kind;
+    m_model.kindToken = word;
     return "";
   }
 
   std::string Material(std::string_view name) {
-    if (model_.kind != PRO_MDL_PART) return "materials belong to parts only";
+    if (m_model.kind != PRO_MDL_PART) return "materials belong to parts only";
     if (std::string error = CheckName(name); !error.empty()) return error;
-    model_.materials.emplace_back(name);
+    m_model.materials.emplace_back(name);
     return "";
   }
 
   std::string Param(int type, std::string_view rest) {
     auto [name, value] = SplitWord(rest);
     if (std::string error = CheckName(name); !error.empty()) return error;
-    if (model_.Find(name)) return "parameter '" + std::string(name) + "' appears twice";
+    if (m_model.Find(name)) return "parameter '" + std::string(name) + "' appears twice";
     if (std::string error = CheckSpelling(type, value); !error.empty()) return error;
-    model_.params.push_back(HostParam{std::string(name), type, std::string(value)});
+    m_model.params.push_back(HostParam{std::string(name), type, std::string(value)});
     return "";
   }
 
@@ -100,8 +101,8 @@ class Parser {
     return "";
   }
 
-  HostModel& model_;
-  bool hasKind_ = false;
+  HostModel& m_model;
+  bool m_hasKind = false;
 };
 
 // A model file is a regular file of at most 64 MiB. Anything else (a
@@ -143,23 +144,18 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
 bool ParseModel(std::string_view name, std::string_view text, HostModel& model, std::string& error) {
   HostModel parsed;
   Parser parser(parsed);
-  int lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos) eol = text.size();
-    std::string_view line = text.substr(pos, eol - pos);
-    pos = eol + 1;
-    ++lineNo;
-    if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') continue;
+  const std::vector<std::string_view> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (Trim(line).empty() || line[0] == '#') continue;
     std::string reason = line.find('\0') != std::string_view::npos ? "the line holds a NUL byte" : parser.Item(line);
     if (!reason.empty()) {
-      error = std::string(name) + ":" + std::to_string(lineNo) + ": " + reason;
+      error = LineError(name, static_cast<int>(i + 1), reason);
       return false;
     }
   }
   if (!parser.HasKind()) {
-    error = std::string(name) + ":" + std::to_string(lineNo + 1) + ": expected the kind, got the end of the file";
+    error = LineError(name, static_cast<int>(lines.size()) + 1, "expected the kind, got the end of the file");
     return false;
   }
   parsed.path = model.path;

@@ -51,23 +51,23 @@ std::string Quote(const std::wstring& text) {
 }  // namespace
 
 Record::~Record() {
-  if (file_) std::fclose(file_);
+  if (m_file) std::fclose(m_file);
 }
 
 bool Record::OpenFromEnvironment(std::string& error) {
   const char* path = std::getenv("PROE_RECORD");
   if (!path || !*path) return true;
-  file_ = std::fopen(path, "a");
-  if (file_) return true;
+  m_file = std::fopen(path, "a");
+  if (m_file) return true;
   error = std::string("cannot open the record file '") + path + "': " + std::strerror(errno);
   return false;
 }
 
 void Record::Line(const std::string& line) {
-  if (!file_) return;
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  if (!m_file) return;
+  std::fputs(line.c_str(), m_file);
+  std::fputc('\n', m_file);
+  std::fflush(m_file);
 }
 
 std::string FormatField(std::int32_t v) { return std::to_string(v); }

@@ -26,7 +26,7 @@ class Record {
   void Line(const std::string& line);
 
  private:
-  std::FILE* file_ = nullptr;
+  std::FILE* m_file = nullptr;
 };
 
 std::string FormatField(std::int32_t v);

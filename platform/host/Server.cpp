@@ -40,7 +40,7 @@ bool Server::Answer(const wire::AnyMessage& message, wire::Channel& channel, Rec
 wire::MenuRegistered Server::Register(const std::string& menu, const std::string& file) {
   wire::MenuRegistered reply;
   std::string error;
-  reply.status = state_.menus.Register(menu, file, reply.id, error);
+  reply.status = m_state.menus.Register(menu, file, reply.id, error);
   if (reply.status != PRO_TK_NO_ERROR) std::fprintf(stderr, "host: %s\n", error.c_str());
   return reply;
 }
@@ -49,35 +49,35 @@ wire::MenuRegistered Server::Serve(const wire::MenuFileRegister& r) { return Reg
 wire::MenuRegistered Server::Serve(const wire::MenuAuxfileRegister& r) { return Register(r.menu, r.file); }
 
 wire::Status Server::Serve(const wire::MenubuttonActionSet& r) {
-  return {state_.menus.SetAction(r.menu, r.button, r.action)};
+  return {m_state.menus.SetAction(r.menu, r.button, r.action)};
 }
 
 wire::ModelReply Server::Serve(const wire::MdlCurrentGet&) {
-  if (state_.current == 0) return {PRO_TK_E_NOT_FOUND, 0};
-  return {PRO_TK_NO_ERROR, state_.current};
+  if (m_state.current == 0) return {PRO_TK_E_NOT_FOUND, 0};
+  return {PRO_TK_NO_ERROR, m_state.current};
 }
 
 wire::TypeReply Server::Serve(const wire::MdlTypeGet& r) {
-  HostModel* model = state_.Model(r.model);
+  HostModel* model = m_state.Model(r.model);
   if (!model) return {PRO_TK_BAD_INPUTS, 0};
   return {PRO_TK_NO_ERROR, model->kind};
 }
 
 wire::ItemReply Server::Serve(const wire::MdlToModelitem& r) {
-  HostModel* model = state_.Model(r.model);
+  HostModel* model = m_state.Model(r.model);
   if (!model) return {PRO_TK_BAD_INPUTS, {}};
   return {PRO_TK_NO_ERROR, {r.model, model->kind, OwnerItemId(model->kind)}};
 }
 
 wire::ItemReply Server::Serve(const wire::ModelitemInit& r) {
-  if (!state_.Model(r.model)) return {PRO_TK_BAD_INPUTS, {}};
+  if (!m_state.Model(r.model)) return {PRO_TK_BAD_INPUTS, {}};
   wire::ItemRef item{r.model, r.type, r.id};
-  if (!state_.Owner(item)) return {PRO_TK_E_NOT_FOUND, {}};
+  if (!m_state.Owner(item)) return {PRO_TK_E_NOT_FOUND, {}};
   return {PRO_TK_NO_ERROR, item};
 }
 
 wire::NamesReply Server::Serve(const wire::PartMaterialsGet& r) {
-  HostModel* model = state_.Model(r.model);
+  HostModel* model = m_state.Model(r.model);
   if (!model || model->kind != PRO_MDL_PART) return {PRO_TK_BAD_INPUTS, {}};
   wire::NamesReply reply;
   for (const auto& m : model->materials) reply.names.push_back(Widen(m));
@@ -85,7 +85,7 @@ wire::NamesReply Server::Serve(const wire::PartMaterialsGet& r) {
 }
 
 wire::NamesReply Server::Serve(const wire::ParameterVisit& r) {
-  HostModel* model = state_.Owner(r.item);
+  HostModel* model = m_state.Owner(r.item);
   if (!model) return {PRO_TK_BAD_INPUTS, {}};
   wire::NamesReply reply;
   for (const auto& p : model->params) reply.names.push_back(Widen(p.name));
@@ -93,20 +93,20 @@ wire::NamesReply Server::Serve(const wire::ParameterVisit& r) {
 }
 
 HostParam* Server::Param(const wire::ItemRef& item, const std::wstring& name) {
-  HostModel* model = state_.Owner(item);
+  HostModel* model = m_state.Owner(item);
   auto narrow = Narrow(name);
   return model && narrow ? model->Find(*narrow) : nullptr;
 }
 
 wire::ParamReply Server::Serve(const wire::ParameterInit& r) {
-  if (!state_.Owner(r.item)) return {PRO_TK_BAD_INPUTS, {}};
+  if (!m_state.Owner(r.item)) return {PRO_TK_BAD_INPUTS, {}};
   HostParam* param = Param(r.item, r.name);
   if (!param) return {PRO_TK_E_NOT_FOUND, {}};
   return {PRO_TK_NO_ERROR, Widen(param->name)};
 }
 
 wire::ValueReply Server::Serve(const wire::ParameterValueGet& r) {
-  if (!state_.Owner(r.item)) return {PRO_TK_BAD_INPUTS, {}};
+  if (!m_state.Owner(r.item)) return {PRO_TK_BAD_INPUTS, {}};
   HostParam* param = Param(r.item, r.name);
   if (!param) return {PRO_TK_E_NOT_FOUND, {}};
   return {PRO_TK_NO_ERROR, ValueOf(*param)};
@@ -114,7 +114,7 @@ wire::ValueReply Server::Serve(const wire::ParameterValueGet& r) {
 
 // A parameter keeps its type, as in the CAD system.
 wire::Status Server::Serve(const wire::ParameterValueSet& r) {
-  if (!state_.Owner(r.item)) return {PRO_TK_BAD_INPUTS};
+  if (!m_state.Owner(r.item)) return {PRO_TK_BAD_INPUTS};
   HostParam* param = Param(r.item, r.name);
   if (!param) return {PRO_TK_E_NOT_FOUND};
   auto text = SpellValue(r.value);
@@ -124,7 +124,7 @@ wire::Status Server::Serve(const wire::ParameterValueSet& r) {
 }
 
 wire::ParamReply Server::Serve(const wire::ParameterCreate& r) {
-  HostModel* model = state_.Owner(r.item);
+  HostModel* model = m_state.Owner(r.item);
   auto name = Narrow(r.name);
   if (!model || !name || !IsValidName(*name)) return {PRO_TK_BAD_INPUTS, {}};
   if (model->Find(*name)) return {PRO_TK_E_FOUND, {}};
@@ -135,7 +135,7 @@ wire::ParamReply Server::Serve(const wire::ParameterCreate& r) {
 }
 
 wire::Status Server::Serve(const wire::MdlSave& r) {
-  HostModel* model = state_.Model(r.model);
+  HostModel* model = m_state.Model(r.model);
   if (!model) return {PRO_TK_BAD_INPUTS};
   std::string error;
   if (SaveModelFile(*model, error)) return {PRO_TK_NO_ERROR};

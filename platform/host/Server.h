@@ -26,7 +26,7 @@ struct HostState {
 
 class Server {
  public:
-  explicit Server(HostState& state) : state_(state) {}
+  explicit Server(HostState& state) : m_state(state) {}
 
   wire::MenuRegistered Serve(const wire::MenuFileRegister& r);
   wire::MenuRegistered Serve(const wire::MenuAuxfileRegister& r);
@@ -49,7 +49,7 @@ class Server {
  private:
   wire::MenuRegistered Register(const std::string& menu, const std::string& file);
   HostParam* Param(const wire::ItemRef& item, const std::wstring& name);
-  HostState& state_;
+  HostState& m_state;
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
 #include "TestFiles.h"
 #include "app/QuorvelApp.h"
 #include "data/Records.h"
@@ -34,9 +35,6 @@ namespace {
 class AppObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/app_object_XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    dir_ = pattern;
     WriteText(dir_ / "part.prt", "kind part\n");
     setenv("PATH", (std::string(HOST_DIR) + ":/usr/bin:/bin").c_str(), 1);
     setenv("PROE_SESSION", (dir_ / "session.txt").c_str(), 1);
@@ -46,11 +44,11 @@ class AppObjectTest : public ::testing::Test {
     g_presses = 0;
     g_endedDuringAction = -1;
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   void Script(const std::string& text) { WriteText(dir_ / "session.txt", text); }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"app_object"};
+  const std::filesystem::path dir_ = m_temp.folder();
 };
 
 TEST_F(AppObjectTest, TheLoopServesPicksUntilTheHostEndsAndExitInstanceReleasesTheConfig) {

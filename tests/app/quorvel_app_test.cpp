@@ -10,6 +10,7 @@
 
 #include "HostRecord.h"
 #include "ProcessRun.h"
+#include "TempDir.h"
 #include "TestFiles.h"
 
 namespace {
@@ -21,9 +22,6 @@ const char kDrawing[] = "kind drawing\nstring DRAW_NO D-7\n";
 class QuorvelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorvel_test_XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    dir_ = pattern;
     Write("part.prt", kPart);
     Write("frame.asm", kAssembly);
     Write("frame.drw", kDrawing);
@@ -35,7 +33,6 @@ class QuorvelTest : public ::testing::Test {
         {"PROTK_TEXT_DIR", std::nullopt},
     };
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   void Write(const std::string& name, const std::string& text) { WriteText(dir_ / name, text); }
 
@@ -55,7 +52,8 @@ class QuorvelTest : public ::testing::Test {
 
   std::string Record() const { return ReadText(dir_ / "record.txt"); }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"quorvel_test"};
+  const std::filesystem::path dir_ = m_temp.folder();
   Environment env_;
 };
 

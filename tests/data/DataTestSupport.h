@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MessageBoxRecorder.h"
+#include "TempDir.h"
 #include "TestFiles.h"
 #include "data/Records.h"
 
@@ -22,16 +23,7 @@ struct CaseName {
 
 class DataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-data-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-
-  void TearDown() override {
-    g_pConfig.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { g_pConfig.reset(); }
 
   // Writes the bytes as they are, so that a test controls its line ends.
   std::string Write(const std::string& name, const std::string& bytes) {
@@ -42,7 +34,8 @@ class DataFileTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"quorvel-data"};
+  const std::filesystem::path dir_ = m_temp.folder();
   MessageBoxRecorder recorder_{MessageBoxRecorder::Owners::None};
   std::vector<ShownBox>& boxes_ = recorder_.boxes;
 };

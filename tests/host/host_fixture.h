@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "TempDir.h"
 #include "TestFiles.h"
 #include "toolkit/ProToolkit.h"
 
@@ -30,9 +31,6 @@ inline int RunAction(ProAppData data, int) { return g_action ? g_action(static_c
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/host_test_XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    dir_ = pattern;
     setenv("PROE_RECORD", (dir_ / "record.txt").c_str(), 1);
     setenv("WAIT_FRPROE", "10", 1);
     unsetenv("PROTK_TEXT_DIR");
@@ -41,7 +39,6 @@ class HostTest : public ::testing::Test {
     g_action = nullptr;
     ToolkitSetTerminationHandler(OnEnd);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
   void Write(const std::string& name, const std::string& text) const { WriteText(Path(name), text); }
@@ -107,5 +104,6 @@ class HostTest : public ::testing::Test {
   std::string Stderr() const { return ReadText(Path("stderr.txt")); }
   std::string Record() const { return ReadText(Path("record.txt")); }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"host_test"};
+  const std::filesystem::path dir_ = m_temp.folder();
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "toolkit/ProToolkit.h"
 
 namespace {
@@ -28,6 +29,19 @@ TEST(MenuFile, RefusesBrokenFiles) {
     EXPECT_FALSE(host::ParseMenuFile("p.mnu", text, file, error)) << text;
     EXPECT_EQ(error, expected);
   }
+}
+
+// A menu file that opens but cannot be read, as a folder of that name, is
+// refused with the reason, not read as an empty file.
+TEST(MenuFolder, AMenuFileThatCannotBeReadIsRefusedWithTheReason) {
+  TempDir dir;
+  dir.MakeDir("part.mnu");
+  host::Menus menus(dir.path());
+  int id = 0;
+  std::string error;
+  EXPECT_EQ(menus.Register("part", "part.mnu", id, error), PRO_TK_GENERAL_ERROR);
+  EXPECT_EQ(error, "cannot read menu file '" + dir.Host("part.mnu") + "': Is a directory");
+  EXPECT_FALSE(menus.Provides("part", "QUORVEL"));
 }
 
 // The installed menu files give the three menus the button QUORVEL.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "ModelFile.h"
+#include "TempDir.h"
 #include "host_fixture.h"
 
 namespace {
@@ -15,22 +16,19 @@ const char kText[] = "kind part\nmaterial STEEL\nstring PART_NO A-100\ndouble MA
 class ModelSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/model_save_XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    dir_ = pattern;
     path_ = (dir_ / "part.prt").string();
     WriteText(path_, kText);
     std::string error;
     ASSERT_TRUE(host::ReadModelFile(path_, model_, error)) << error;
     model_.params[0].text = "B-200";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::size_t FilesInDir() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
   }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"model_save"};
+  const std::filesystem::path dir_ = m_temp.folder();
   std::string path_;
   host::HostModel model_;
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ProcessRun.h"
+#include "TempDir.h"
 #include "TestFiles.h"
 
 class QuorvelSessionTest : public ::testing::Test {
@@ -28,9 +29,6 @@ class QuorvelSessionTest : public ::testing::Test {
 #ifndef QUORVEL_PATH
     GTEST_SKIP() << "quorvel and proe2001 are not built";
 #else
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-run-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     std::filesystem::create_directory(dir_ / "team");
     WriteIni();
     Write("part_par_table", "PART_NO 20 Y\n");
@@ -48,10 +46,6 @@ class QuorvelSessionTest : public ::testing::Test {
         {"WAIT_FRPROE", "10"},
     };
 #endif
-  }
-
-  void TearDown() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   // Quorvel.ini: the tables in the scratch folder, the team directory
@@ -73,7 +67,8 @@ class QuorvelSessionTest : public ::testing::Test {
     return RunProgram({.program = QUORVEL_PATH_OR_EMPTY, .dir = dir_, .env = env_});
   }
 
-  std::filesystem::path dir_;
+  TempDir m_temp{"quorvel-run"};
+  const std::filesystem::path dir_ = m_temp.folder();
   Environment env_;
 
  private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MessageBoxRecorder.h"
+#include "TempDir.h"
 #include "TestFiles.h"
 #include "data/Records.h"
 #include "win/Crt.h"
@@ -19,9 +20,6 @@
 class TeamDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-zelm-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_hostDir = pattern;
     g_pConfig = std::make_unique<ConfigPaths>();
     g_pConfig->teamDir = WindowsForm(m_hostDir);
     g_pZelmEntries.reset();
@@ -32,8 +30,6 @@ class TeamDirTest : public ::testing::Test {
     g_pZelmEntries.reset();
     g_nZelmEntries = 0;
     g_pConfig.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_hostDir, ignored);
   }
 
   static std::string WindowsForm(std::string path) {
@@ -95,7 +91,8 @@ class TeamDirTest : public ::testing::Test {
     EXPECT_EQ(m_boxes[0].owner, nullptr);
   }
 
-  std::string m_hostDir;
+  TempDir m_temp{"quorvel-zelm"};
+  const std::string m_hostDir = m_temp.path();
   MessageBoxRecorder m_recorder;
   std::vector<ShownBox>& m_boxes = m_recorder.boxes;
 };

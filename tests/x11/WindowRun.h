@@ -11,17 +11,12 @@
 #include <string>
 
 #include "ProcessRun.h"
+#include "TempDir.h"
 #include "TestFiles.h"
 
 class DemoCopy {
  public:
   DemoCopy() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-x11-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      ADD_FAILURE() << "no scratch folder";
-      return;
-    }
-    m_dir = pattern;
 #ifdef QUORVEL_DEMO_DIR
     const std::filesystem::path demo = QUORVEL_DEMO_DIR;
     for (const char* name : {"Quorvel.ini", "bracket.prt", "tables", "ZELM_Team"})
@@ -29,9 +24,6 @@ class DemoCopy {
 #endif
     std::ofstream(m_dir / "bracket.prt", std::ios::app) << "string VENDOR Acme\n";
     WriteText(m_dir / "session.txt", "open bracket.prt\npick part QUORVEL\nend\n");
-  }
-  ~DemoCopy() {
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir);
   }
   DemoCopy(const DemoCopy&) = delete;
   DemoCopy& operator=(const DemoCopy&) = delete;
@@ -66,5 +58,6 @@ class DemoCopy {
   static constexpr const char* QUORVEL_PATH_OR_EMPTY = "";
   static constexpr const char* HOST_DIR_OR_EMPTY = "";
 #endif
-  std::filesystem::path m_dir;
+  TempDir m_temp{"quorvel-x11"};
+  const std::filesystem::path m_dir = m_temp.folder();
 };

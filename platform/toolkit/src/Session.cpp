@@ -14,21 +14,21 @@ Session& Session::Current() {
 }
 
 void Session::Attach(std::unique_ptr<wire::Channel> channel, pid_t host, int replyTimeoutMs) {
-  channel_ = std::move(channel);
-  host_ = host;
-  replyTimeoutMs_ = replyTimeoutMs;
-  endNoticed_ = false;
-  handlerRan_ = false;
+  m_channel = std::move(channel);
+  m_host = host;
+  m_replyTimeoutMs = replyTimeoutMs;
+  m_endNoticed = false;
+  m_handlerRan = false;
   readyAnnounced = false;
-  pending_.clear();
+  m_pending.clear();
   ForgetModels();
   ForgetMenuActions();
 }
 
 std::optional<wire::AnyMessage> Session::Receive(int timeoutMs) {
-  if (!channel_) return std::nullopt;
+  if (!m_channel) return std::nullopt;
   wire::Frame frame;
-  switch (channel_->Receive(timeoutMs, frame)) {
+  switch (m_channel->Receive(timeoutMs, frame)) {
     case wire::Channel::Result::kTimeout:
       return std::nullopt;
     case wire::Channel::Result::kClosed:
@@ -43,58 +43,58 @@ std::optional<wire::AnyMessage> Session::Receive(int timeoutMs) {
 }
 
 std::optional<wire::AnyMessage> Session::NextEvent(int timeoutMs) {
-  if (!pending_.empty()) {
-    auto message = std::move(pending_.front());
-    pending_.pop_front();
+  if (!m_pending.empty()) {
+    auto message = std::move(m_pending.front());
+    m_pending.pop_front();
     return message;
   }
   return Receive(timeoutMs);
 }
 
 void Session::Ended(int reason) {
-  if (endNoticed_) return;
-  endNoticed_ = true;
-  endReason_ = reason;
-  pending_.clear();
-  if (handler_) {
-    handlerRan_ = true;
-    handler_(reason);
+  if (m_endNoticed) return;
+  m_endNoticed = true;
+  m_endReason = reason;
+  m_pending.clear();
+  if (m_handler) {
+    m_handlerRan = true;
+    m_handler(reason);
   }
 }
 
 void Session::SetTerminationHandler(ProTerminationAction handler) {
-  handler_ = handler;
-  if (endNoticed_ && !handlerRan_) {
-    handlerRan_ = true;
-    handler_(endReason_);
+  m_handler = handler;
+  if (m_endNoticed && !m_handlerRan) {
+    m_handlerRan = true;
+    m_handler(m_endReason);
   }
 }
 
 void Session::LetGo() {
-  channel_.reset();
+  m_channel.reset();
   Reap();
 }
 
 void Session::Lost() {
-  channel_.reset();
+  m_channel.reset();
   Ended(PROTERM_ABNORMAL);
   Reap();
 }
 
 void Session::Unanswered() {
   std::fprintf(stderr, "toolkit: the host did not answer; the session is over\n");
-  if (host_ > 0) kill(host_, SIGKILL);
+  if (m_host > 0) kill(m_host, SIGKILL);
   Lost();
 }
 
 // A host that has let go exits at once; waiting a little keeps it from
 // lingering as a zombie, without ever holding the program up for long.
 void Session::Reap() {
-  if (host_ <= 0) return;
+  if (m_host <= 0) return;
   for (int tries = 0; tries < 50; ++tries) {
-    pid_t done = waitpid(host_, nullptr, WNOHANG);
-    if (done == host_ || done < 0) {
-      host_ = -1;
+    pid_t done = waitpid(m_host, nullptr, WNOHANG);
+    if (done == m_host || done < 0) {
+      m_host = -1;
       return;
     }
     timespec pause{0, 10'000'000};

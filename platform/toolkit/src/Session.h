@@ -18,7 +18,7 @@ class Session {
   static Session& Current();
 
   void Attach(std::unique_ptr<wire::Channel> channel, pid_t host, int replyTimeoutMs);
-  bool Active() const { return channel_ != nullptr; }
+  bool Active() const { return m_channel != nullptr; }
 
   // Sends a request and waits for its answer. Events that arrive meanwhile
   // wait for the event loop; a host that is gone ends the session and gives
@@ -28,8 +28,8 @@ class Session {
 
   template <typename M>
   bool Send(const M& message) {
-    if (!channel_) return false;
-    if (channel_->Send(message)) return true;
+    if (!m_channel) return false;
+    if (m_channel->Send(message)) return true;
     Lost();
     return false;
   }
@@ -41,12 +41,12 @@ class Session {
   // The host ended the session: the handler runs at once, the connection is
   // let go once no toolkit call is waiting on it (LetGo).
   void Ended(int reason);
-  bool EndNoticed() const { return endNoticed_; }
+  bool EndNoticed() const { return m_endNoticed; }
   void LetGo();
 
   // An end that came before the handler reaches it as soon as it is set.
   void SetTerminationHandler(ProTerminationAction handler);
-  bool HasHandler() const { return handler_ != nullptr; }
+  bool HasHandler() const { return m_handler != nullptr; }
   bool readyAnnounced = false;
 
  private:
@@ -56,31 +56,31 @@ class Session {
   void Unanswered();
   void Reap();
 
-  std::unique_ptr<wire::Channel> channel_;
-  pid_t host_ = -1;
-  int replyTimeoutMs_ = 0;
-  bool endNoticed_ = false;
-  int endReason_ = PROTERM_EXIT;
-  bool handlerRan_ = false;
-  ProTerminationAction handler_ = nullptr;
-  std::deque<wire::AnyMessage> pending_;
+  std::unique_ptr<wire::Channel> m_channel;
+  pid_t m_host = -1;
+  int m_replyTimeoutMs = 0;
+  bool m_endNoticed = false;
+  int m_endReason = PROTERM_EXIT;
+  bool m_handlerRan = false;
+  ProTerminationAction m_handler = nullptr;
+  std::deque<wire::AnyMessage> m_pending;
 };
 
 template <typename Request>
 std::optional<wire::ReplyOf<Request>> Session::Call(const Request& request) {
   static_assert(wire::kIsRequest<Request>);
   if (!Send(request)) return std::nullopt;
-  while (channel_) {
-    auto message = Receive(replyTimeoutMs_);
+  while (m_channel) {
+    auto message = Receive(m_replyTimeoutMs);
     if (!message) {
-      if (channel_) Unanswered();
+      if (m_channel) Unanswered();
       break;
     }
     if (auto* reply = std::get_if<wire::ReplyOf<Request>>(&*message)) return std::move(*reply);
     if (std::holds_alternative<wire::End>(*message)) {
       Ended(PROTERM_EXIT);
     } else if (std::holds_alternative<wire::Pick>(*message) || std::holds_alternative<wire::Quit>(*message)) {
-      pending_.push_back(std::move(*message));
+      m_pending.push_back(std::move(*message));
     } else {
       Lost();
     }

@@ -8,11 +8,11 @@
 
 namespace wire {
 
-Channel::Channel(int readFd, int writeFd) : readFd_(readFd), writeFd_(writeFd) {}
+Channel::Channel(int readFd, int writeFd) : m_readFd(readFd), m_writeFd(writeFd) {}
 
 Channel::~Channel() {
-  if (readFd_ >= 0) close(readFd_);
-  if (writeFd_ >= 0 && writeFd_ != readFd_) close(writeFd_);
+  if (m_readFd >= 0) close(m_readFd);
+  if (m_writeFd >= 0 && m_writeFd != m_readFd) close(m_writeFd);
 }
 
 bool Channel::Send(const Frame& frame) {
@@ -26,7 +26,7 @@ bool Channel::Send(const Frame& frame) {
   bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(writeFd_, bytes.data() + done, bytes.size() - done);
+    ssize_t n = write(m_writeFd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -37,7 +37,7 @@ bool Channel::Send(const Frame& frame) {
 bool Channel::ReadExactly(std::uint8_t* data, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
-    ssize_t n = read(readFd_, data + done, size - done);
+    ssize_t n = read(m_readFd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -68,7 +68,7 @@ bool WaitReadable(int fd, int timeoutMs) {
 }  // namespace
 
 Channel::Result Channel::Receive(int timeoutMs, Frame& frame) {
-  if (!WaitReadable(readFd_, timeoutMs)) return Result::kTimeout;
+  if (!WaitReadable(m_readFd, timeoutMs)) return Result::kTimeout;
   std::uint8_t head[6];
   if (!ReadExactly(head, sizeof head)) return Result::kClosed;
   std::uint32_t length = 0;

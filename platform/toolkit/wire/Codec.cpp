@@ -6,7 +6,7 @@
 namespace wire {
 
 void Writer::PutU32(std::uint32_t v) {
-  for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(v >> shift));
+  for (int shift = 0; shift < 32; shift += 8) m_bytes.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 void Writer::Put(std::int32_t v) { PutU32(static_cast<std::uint32_t>(v)); }
@@ -19,7 +19,7 @@ void Writer::Put(double v) {
 
 void Writer::Put(const std::string& v) {
   PutU32(static_cast<std::uint32_t>(v.size()));
-  bytes_.insert(bytes_.end(), v.begin(), v.end());
+  m_bytes.insert(m_bytes.end(), v.begin(), v.end());
 }
 
 void Writer::Put(const std::wstring& v) {
@@ -33,10 +33,10 @@ void Writer::Put(const std::vector<std::wstring>& v) {
 }
 
 bool Reader::GetU32(std::uint32_t& v) {
-  if (bytes_.size() - pos_ < 4) return false;
+  if (m_bytes.size() - m_pos < 4) return false;
   v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
-  pos_ += 4;
+  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(m_bytes[m_pos + i]) << (8 * i);
+  m_pos += 4;
   return true;
 }
 
@@ -56,15 +56,15 @@ bool Reader::Get(double& v) {
 
 bool Reader::Get(std::string& v) {
   std::uint32_t n;
-  if (!GetU32(n) || bytes_.size() - pos_ < n) return false;
-  v.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-  pos_ += n;
+  if (!GetU32(n) || m_bytes.size() - m_pos < n) return false;
+  v.assign(reinterpret_cast<const char*>(m_bytes.data() + m_pos), n);
+  m_pos += n;
   return true;
 }
 
 bool Reader::Get(std::wstring& v) {
   std::uint32_t n;
-  if (!GetU32(n) || (bytes_.size() - pos_) / 4 < n) return false;
+  if (!GetU32(n) || (m_bytes.size() - m_pos) / 4 < n) return false;
   v.clear();
   v.reserve(n);
   for (std::uint32_t i = 0; i < n; ++i) {
@@ -78,7 +78,7 @@ bool Reader::Get(std::wstring& v) {
 bool Reader::Get(std::vector<std::wstring>& v) {
   std::uint32_t n;
   // Each text takes at least its 4-byte length.
-  if (!GetU32(n) || (bytes_.size() - pos_) / 4 < n) return false;
+  if (!GetU32(n) || (m_bytes.size() - m_pos) / 4 < n) return false;
   v.assign(n, std::wstring());
   for (auto& s : v) {
     if (!Get(s)) return false;

@@ -30,12 +30,12 @@ class Channel {
   // nothing after it can be trusted.
   Result Receive(int timeoutMs, Frame& frame);
 
-  int ReadFd() const { return readFd_; }
+  int ReadFd() const { return m_readFd; }
 
  private:
   bool ReadExactly(std::uint8_t* data, std::size_t size);
-  int readFd_;
-  int writeFd_;
+  int m_readFd;
+  int m_writeFd;
 };
 
 // A frame larger than this is refused as broken.

@@ -37,18 +37,18 @@ class Writer {
   void Put(const S& fields) {
     std::apply([this](const auto&... f) { (Put(f), ...); }, fields.Tie());
   }
-  std::vector<std::uint8_t>& Bytes() { return bytes_; }
+  std::vector<std::uint8_t>& Bytes() { return m_bytes; }
 
  private:
   void PutU32(std::uint32_t v);
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t> m_bytes;
 };
 
 // Reads fields back; any read past the end, or a count that the bytes left
 // cannot hold, fails the whole decode.
 class Reader {
  public:
-  explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  explicit Reader(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
   bool Get(std::int32_t& v);
   bool Get(double& v);
   bool Get(std::string& v);
@@ -58,12 +58,12 @@ class Reader {
   bool Get(S& fields) {
     return std::apply([this](auto&... f) { return (Get(f) && ...); }, fields.Tie());
   }
-  bool AtEnd() const { return pos_ == bytes_.size(); }
+  bool AtEnd() const { return m_pos == m_bytes.size(); }
 
  private:
   bool GetU32(std::uint32_t& v);
-  const std::vector<std::uint8_t>& bytes_;
-  std::size_t pos_ = 0;
+  const std::vector<std::uint8_t>& m_bytes;
+  std::size_t m_pos = 0;
 };
 
 inline MessageId IdOf(const AnyMessage& message) {

@@ -1,35 +1,41 @@
 #pragma once
-// A fresh folder for one test, removed with all it holds afterwards.
+// A fresh folder for one test in the system's temporary folder, named
+// PREFIX-XXXXXX, and removed with all it holds when the test is done. A
+// test or a fixture holds one as a member; a folder that cannot be made
+// fails the test at its start.
+#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "TestFiles.h"
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "winbase-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    m_path = pattern;
+  explicit TempDir(const std::string& prefix = "quorvel") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    m_folder = pattern;
   }
   ~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(m_folder, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::string& path() const { return m_path; }
+  const std::filesystem::path& folder() const { return m_folder; }
+  std::string path() const { return m_folder.string(); }
   // The host path of a name relative to the folder ("team/b.zelm").
-  std::string Host(const std::string& relative) const { return m_path + "/" + relative; }
+  std::string Host(const std::string& relative) const { return path() + "/" + relative; }
   // The same name as the system writes it, with backslashes.
   std::string Win(std::string relative) const {
     for (char& ch : relative)
       if (ch == '/') ch = '\\';
-    return m_path + "\\" + relative;
+    return path() + "\\" + relative;
   }
 
   void Write(const std::string& relative, const std::string& bytes) const { WriteText(Host(relative), bytes); }
@@ -42,5 +48,5 @@ class TempDir {
   void MakeReadOnly(const std::string& relative) const { ::chmod(Host(relative).c_str(), 0444); }
 
  private:
-  std::string m_path;
+  std::filesystem::path m_folder;
 };
