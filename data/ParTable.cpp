@@ -85,7 +85,7 @@ void StoreParRow(PredefParam& param, const ParRow& row) {
 
 // Checks one non-blank line and stores it as the next row; false after the
 // line's error message.
-bool ReadParRow(const std::string& line, const std::string& trimmed, PredefParam*& fill, int& count) {
+bool ReadParRow(const std::string& line, const std::string& trimmed, RecordAppender<PredefParam>& rows, int& count) {
   if (!HasFieldCount(trimmed, 3)) {
     ShowTableError(kFieldCountFormat);
     return false;
@@ -95,11 +95,7 @@ bool ReadParRow(const std::string& line, const std::string& trimmed, PredefParam
     ShowTableError(kMismatchFormat);
     return false;
   }
-  if (count > 0) {
-    fill->next = std::make_unique<PredefParam>();
-    fill = fill->next.get();
-  }
-  StoreParRow(*fill, row);
+  StoreParRow(rows.Add(), row);
   ++count;
   return true;
 }
@@ -149,12 +145,12 @@ bool ReadParTable(PredefParam& first, int& count) {
   }
   count = 0;
   ReleaseRest(first.next);
-  PredefParam* fill = &first;
+  RecordAppender<PredefParam> rows(first);
   std::string line;
   while (file.ReadChunk(line)) {
     const std::string trimmed = TrimWhite(line);
     if (trimmed.empty()) continue;
-    if (!ReadParRow(line, trimmed, fill, count)) return false;
+    if (!ReadParRow(line, trimmed, rows, count)) return false;
   }
   // A table that could not be read to its end is not used in part.
   if (file.ReadFailed()) {

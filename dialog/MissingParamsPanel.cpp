@@ -1,7 +1,7 @@
 #include "dialog/MissingParamsPanel.h"
 
+#include "data/Records.h"
 #include "data/Text.h"
-#include "dialog/ListWalk.h"
 #include "dialog/MainPanelCommon.h"
 #include "dialog/RowControls.h"
 #include "res/resource.h"

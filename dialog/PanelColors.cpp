@@ -5,7 +5,6 @@
 // around it not counted, is longer than the length check before an update
 // lets through.
 #include "data/Records.h"
-#include "dialog/ListWalk.h"
 #include "dialog/MissingParamsPanel.h"
 #include "dialog/PredefinedParamsPanel.h"
 #include "dialog/RowControls.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialog/ListWalk.h"
+#include "data/Records.h"
 #include "dialog/MainPanelCommon.h"
 #include "dialog/RowControls.h"
 #include "res/resource.h"

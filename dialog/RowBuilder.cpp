@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "data/Messages.h"
-#include "dialog/ListWalk.h"
 #include "dialog/RowControls.h"
 
 namespace {

@@ -16,9 +16,7 @@ constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES
 
 int ZelmLabelWidth(const ZelmEntry* first, int count) {
   std::size_t longest = 0;
-  for (const ZelmEntry* e = first; e && count > 0; e = e->next.get(), --count) {
-    longest = std::max(longest, e->name.size());
-  }
+  ForEachRecord(first, count, [&](const ZelmEntry& entry, int) { longest = std::max(longest, entry.name.size()); });
   return 8 * static_cast<int>(longest);
 }
 
