@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Records.h"
+#include "data/SpecialNames.h"
 #include "data/Tables.h"
 
 namespace {
@@ -33,7 +34,7 @@ void FillPredefs(PredefParam& first, int rows) {
   for (int i = 0; i < rows; ++i) {
     PredefParam& param = records.Add();
     param.name = RowName(i);
-    param.value = "-??\?-";
+    param.value = kUnfilledValue;
     param.maxLength = 20;
     param.mandatoryFlag = 'Y';
     param.allowedValues.assign(1, std::string());

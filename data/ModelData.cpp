@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 #include "win/CTime.h"
 
@@ -21,11 +22,10 @@ int ArrayCount(ProArray array) {
 }
 
 // The text that a collected string parameter is given. A creation date of
-// "??-??-??" holds no date yet and takes today's (the question marks are
-// escaped against trigraphs).
+// "??-??-??" holds no date yet and takes today's.
 std::string CollectedValue(const std::string& name, std::string value) {
-  if (EqualsNoCase(name, "CREATION_DATE") && value == "?\?-?\?-??") value = TodayYYMMDD();
-  if (EqualsNoCase(name, "SYS_VER")) value = "PRO/E 2001";
+  if (EqualsNoCase(name, kCreationDateParamName) && value == kUndatedValue) value = TodayYYMMDD();
+  if (EqualsNoCase(name, kSysVerParamName)) value = kSysVerValue;
   return value;
 }
 

@@ -7,6 +7,7 @@
 #include "data/LineReader.h"
 #include "data/Messages.h"
 #include "data/ModelData.h"
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 
 std::string g_parTablePath;
@@ -73,14 +74,13 @@ void StoreParRow(PredefParam& param, const ParRow& row) {
   param.present = false;
   param.hasChoices = false;
   param.notInModel = true;
-  // A mandatory row starts as "-???-" (escaped against trigraphs), which the
-  // user must replace.
-  param.value = row.flag == 'Y' ? "-??\?-" : "";
+  // A mandatory row starts unfilled, which the user must replace.
+  param.value = row.flag == 'Y' ? kUnfilledValue : "";
   param.allowedValues.assign(1, std::string());
   param.allowedCount = 0;
   param.selectedIndex = 0;
-  if (EqualsNoCase(row.name, "CREATION_DATE")) param.value = TodayYYMMDD();
-  if (EqualsNoCase(row.name, "SYS_VER")) param.value = "PRO/E 2001";
+  if (EqualsNoCase(row.name, kCreationDateParamName)) param.value = TodayYYMMDD();
+  if (EqualsNoCase(row.name, kSysVerParamName)) param.value = kSysVerValue;
 }
 
 // Checks one non-blank line and stores it as the next row; false after the

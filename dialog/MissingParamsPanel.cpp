@@ -1,6 +1,7 @@
 #include "dialog/MissingParamsPanel.h"
 
 #include "data/Records.h"
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 #include "dialog/MainPanelCommon.h"
 #include "dialog/RowControls.h"
@@ -9,12 +10,11 @@
 namespace {
 
 constexpr const char* kLimitMessage = "More than  1000  parameters will not accept current version.";
-constexpr const char* kMaterialParam = "MATERIAL_NAME_1";
 
 // A missing MATERIAL_NAME_1 offers the part's material when there is
 // exactly one; otherwise it starts empty, whatever its default.
 std::string MissingRowText(const PredefParam& param) {
-  if (!EqualsNoCase(param.name, kMaterialParam)) return param.value;
+  if (!EqualsNoCase(param.name, kMaterialParamName)) return param.value;
   if (g_pMaterials && g_pMaterials->materialCount == 1 && !g_pMaterials->materialNames.empty())
     return g_pMaterials->materialNames.front();
   return std::string();

@@ -9,10 +9,10 @@
 
 namespace {
 
-// WS_CHILD | WS_VISIBLE: a left-aligned static.
-constexpr DWORD kRowStaticStyle = 0x50000000u;
-// WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL
-constexpr DWORD kRowEditStyle = 0x50810084u;
+constexpr DWORD kRowStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
+static_assert(kRowStaticStyle == 0x50000000u);
+constexpr DWORD kRowEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
+static_assert(kRowEditStyle == 0x50810084u);
 constexpr int kModelOnlyEditWidth = 200;
 constexpr int kDropDownWidth = 250;
 

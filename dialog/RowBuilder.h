@@ -24,10 +24,10 @@ struct RowPlace {
   int comboTop, comboBottom;  // the list included
 };
 
-// The style of the rows' drop-down lists: WS_CHILD | WS_VISIBLE |
-// WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP |
-// CBS_DROPDOWNLIST, unsorted.
-inline constexpr DWORD kRowComboStyle = 0x54B10003u;
+// The style of the rows' drop-down lists, unsorted.
+inline constexpr DWORD kRowComboStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+static_assert(kRowComboStyle == 0x54B10003u);
 // A row's edit box takes 256 characters, whatever its parameter's length.
 inline constexpr int kRowEditLimit = 256;
 
