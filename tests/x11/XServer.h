@@ -19,7 +19,9 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   bool ok() const { return m_display != nullptr; }
-  std::string name() const { return ":" + std::to_string(m_number); }  // for DISPLAY
+  // For DISPLAY; built by appending, since GCC 12's Release build misreads
+  // a literal + std::string as an overlapping copy.
+  std::string name() const { return std::string(":").append(std::to_string(m_number)); }
   Display* display() const { return m_display; }
   // Ends the server at once, as a crash would.
   void Kill();
