@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "data/Records.h"
+#include "data/SpecialNames.h"
 #include "data/Tables.h"
 
 namespace {
@@ -28,23 +28,13 @@ std::string LowerName(int i) {
   return name;
 }
 
-// Appends a record after last (or fills the supplied first record) and
-// gives it.
-template <typename Node>
-Node& Append(Node& first, Node*& last) {
-  if (!last) return *(last = &first);
-  last->next = std::make_unique<Node>();
-  last = last->next.get();
-  return *last;
-}
-
 // rows predefined parameters, mandatory and missing as the reader makes them.
 void FillPredefs(PredefParam& first, int rows) {
-  PredefParam* last = nullptr;
+  RecordAppender<PredefParam> records(first);
   for (int i = 0; i < rows; ++i) {
-    PredefParam& param = Append(first, last);
+    PredefParam& param = records.Add();
     param.name = RowName(i);
-    param.value = "-??\?-";
+    param.value = kUnfilledValue;
     param.maxLength = 20;
     param.mandatoryFlag = 'Y';
     param.allowedValues.assign(1, std::string());
@@ -53,10 +43,10 @@ void FillPredefs(PredefParam& first, int rows) {
 
 // A model that has every other row's parameter and as many of its own.
 int FillModels(ModelParam& first, int rows) {
-  ModelParam* last = nullptr;
+  RecordAppender<ModelParam> records(first);
   int count = 0;
   for (int i = 0; i < rows; ++i, ++count) {
-    ModelParam& model = Append(first, last);
+    ModelParam& model = records.Add();
     model.name = i % 2 == 0 ? LowerName(i) : "MODEL_ONLY_" + std::to_string(i);
     model.value = "value " + std::to_string(i);
     model.modelOnly = true;
@@ -66,10 +56,10 @@ int FillModels(ModelParam& first, int rows) {
 
 // A choice list for every other row, of a few values each.
 int FillChoiceLists(ChoiceList& first, int rows) {
-  ChoiceList* last = nullptr;
+  RecordAppender<ChoiceList> records(first);
   int count = 0;
   for (int i = 0; i < rows; i += 2, ++count) {
-    ChoiceList& list = Append(first, last);
+    ChoiceList& list = records.Add();
     list.name = LowerName(i);
     for (int v = 0; v < kValuesPerList; ++v) list.values.push_back("choice " + std::to_string(v));
     list.valueCount = kValuesPerList;

@@ -49,26 +49,24 @@ void ShowNotFound(const std::string& path, std::size_t cut, const char* format) 
 // The lists of param_table as they are read: the list opened last and the
 // number of lists.
 struct ChoiceListBuilder {
-  ChoiceList* open = nullptr;
-  ChoiceList* first = nullptr;
+  explicit ChoiceListBuilder(ChoiceList& first) : lists(first) {}
+
+  RecordAppender<ChoiceList> lists;
   int count = 0;
 
   // The marker stands at the start of the line, so the name is the line
   // from its eighth character on, whatever it holds.
   void Open(const std::string& line) {
-    if (open) {
-      open->next = std::make_unique<ChoiceList>();
-      open = open->next.get();
-    } else {
-      open = first;
-    }
-    open->name = line.size() > kMarkerLength ? line.substr(kMarkerLength) : std::string();
-    open->values.clear();
-    open->valueCount = 0;
+    ChoiceList& open = lists.Add();
+    open.name = line.size() > kMarkerLength ? line.substr(kMarkerLength) : std::string();
+    open.values.clear();
+    open.valueCount = 0;
     ++count;
   }
 
+  // Values before the first marker belong to no list.
   bool AddValue(const std::string& line) {
+    ChoiceList* open = lists.Last();
     if (!open) return true;
     if (open->valueCount >= kMaxAllowedValues) return false;
     open->values.push_back(line);
@@ -106,7 +104,8 @@ bool ReadParamLine(const std::string& chunk, const std::string& trimmed, ChoiceL
 
 // One non-blank line of zelm_table stored as the next name; false after its
 // error message.
-bool ReadZelmLine(const std::string& chunk, const std::string& trimmed, ZelmEntry*& fill, int& count) {
+bool ReadZelmLine(const std::string& chunk, const std::string& trimmed, RecordAppender<ZelmEntry>& names,
+                  int& count) {
   if (!HasFieldCount(trimmed, 1)) {
     ShowError(kZelmFieldCountText);
     return false;
@@ -117,12 +116,9 @@ bool ReadZelmLine(const std::string& chunk, const std::string& trimmed, ZelmEntr
     ShowError(kZelmInvalidText);
     return false;
   }
-  if (count > 0) {
-    fill->next = std::make_unique<ZelmEntry>();
-    fill = fill->next.get();
-  }
-  fill->name = std::string(name);
-  fill->value.clear();
+  ZelmEntry& entry = names.Add();
+  entry.name = std::string(name);
+  entry.value.clear();
   ++count;
   return true;
 }
@@ -138,8 +134,7 @@ bool ReadParamTable(ChoiceList& first, int& count) {
   }
   count = 0;
   ReleaseRest(first.next);
-  ChoiceListBuilder lists;
-  lists.first = &first;
+  ChoiceListBuilder lists(first);
   bool anyData = false;
   std::string chunk;
   while (file.ReadChunk(chunk)) {
@@ -169,12 +164,12 @@ bool ReadZelmTable(ZelmEntry& first, int& count) {
   }
   count = 0;
   ReleaseRest(first.next);
-  ZelmEntry* fill = &first;
+  RecordAppender<ZelmEntry> names(first);
   std::string chunk;
   while (file.ReadChunk(chunk)) {
     const std::string trimmed = TrimWhite(chunk);
     if (trimmed.empty()) continue;
-    if (!ReadZelmLine(chunk, trimmed, fill, count)) return false;
+    if (!ReadZelmLine(chunk, trimmed, names, count)) return false;
   }
   if (file.ReadFailed()) {
     ShowNotFound(path, kZelmTableCut, kZelmNotFoundFormat);

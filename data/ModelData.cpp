@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 #include "win/CTime.h"
 
@@ -21,11 +22,10 @@ int ArrayCount(ProArray array) {
 }
 
 // The text that a collected string parameter is given. A creation date of
-// "??-??-??" holds no date yet and takes today's (the question marks are
-// escaped against trigraphs).
+// "??-??-??" holds no date yet and takes today's.
 std::string CollectedValue(const std::string& name, std::string value) {
-  if (EqualsNoCase(name, "CREATION_DATE") && value == "?\?-?\?-??") value = TodayYYMMDD();
-  if (EqualsNoCase(name, "SYS_VER")) value = "PRO/E 2001";
+  if (EqualsNoCase(name, kCreationDateParamName) && value == kUndatedValue) value = TodayYYMMDD();
+  if (EqualsNoCase(name, kSysVerParamName)) value = kSysVerValue;
   return value;
 }
 
@@ -93,7 +93,7 @@ ProError CollectParameters(ProModelitem* owner, ProArray* parameters) {
 void CollectModelParams(ModelParam& first, int& count) {
   count = 0;
   ReleaseRest(first.next);
-  ModelParam* fill = &first;
+  RecordAppender<ModelParam> records(first);
   ProModelitem owner = GetModelItem();
   ProArray array = nullptr;
   CollectParameters(&owner, &array);
@@ -103,13 +103,10 @@ void CollectModelParams(ModelParam& first, int& count) {
     ProParamvalue value{};
     ProParameterValueGet(&params[i], &value);
     if (value.type != PRO_PARAM_STRING) continue;
-    if (count > 0) {
-      fill->next = std::make_unique<ModelParam>();
-      fill = fill->next.get();
-    }
-    fill->name = NarrowField(params[i].id, PRO_NAME_SIZE);
-    fill->value = CollectedValue(fill->name, NarrowField(value.value.s_val, PRO_VALUE_SIZE));
-    fill->modelOnly = true;
+    ModelParam& param = records.Add();
+    param.name = NarrowField(params[i].id, PRO_NAME_SIZE);
+    param.value = CollectedValue(param.name, NarrowField(value.value.s_val, PRO_VALUE_SIZE));
+    param.modelOnly = true;
     ++count;
   }
   if (array) ToolkitArrayFree(&array);

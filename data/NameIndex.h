@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/Records.h"
 #include "win/CString.h"
 
 // The key under which a name is found: the name with its letters lowered by
@@ -22,10 +23,7 @@ class NameIndex {
   // The first count records of the list, walked by the count. Of several
   // records with equal names the first in list order is the one found.
   NameIndex(Node& first, int count) {
-    Node* node = &first;
-    for (int i = 0; node && i < count; ++i, node = node->next.get()) {
-      m_records.try_emplace(NoCaseKey(node->name), node);
-    }
+    ForEachRecord(&first, count, [this](Node& node, int) { m_records.try_emplace(NoCaseKey(node.name), &node); });
   }
 
   // The record whose name equals name without regard to case; null when

@@ -7,6 +7,7 @@
 #include "data/LineReader.h"
 #include "data/Messages.h"
 #include "data/ModelData.h"
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 
 std::string g_parTablePath;
@@ -73,19 +74,18 @@ void StoreParRow(PredefParam& param, const ParRow& row) {
   param.present = false;
   param.hasChoices = false;
   param.notInModel = true;
-  // A mandatory row starts as "-???-" (escaped against trigraphs), which the
-  // user must replace.
-  param.value = row.flag == 'Y' ? "-??\?-" : "";
+  // A mandatory row starts unfilled, which the user must replace.
+  param.value = row.flag == 'Y' ? kUnfilledValue : "";
   param.allowedValues.assign(1, std::string());
   param.allowedCount = 0;
   param.selectedIndex = 0;
-  if (EqualsNoCase(row.name, "CREATION_DATE")) param.value = TodayYYMMDD();
-  if (EqualsNoCase(row.name, "SYS_VER")) param.value = "PRO/E 2001";
+  if (EqualsNoCase(row.name, kCreationDateParamName)) param.value = TodayYYMMDD();
+  if (EqualsNoCase(row.name, kSysVerParamName)) param.value = kSysVerValue;
 }
 
 // Checks one non-blank line and stores it as the next row; false after the
 // line's error message.
-bool ReadParRow(const std::string& line, const std::string& trimmed, PredefParam*& fill, int& count) {
+bool ReadParRow(const std::string& line, const std::string& trimmed, RecordAppender<PredefParam>& rows, int& count) {
   if (!HasFieldCount(trimmed, 3)) {
     ShowTableError(kFieldCountFormat);
     return false;
@@ -95,11 +95,7 @@ bool ReadParRow(const std::string& line, const std::string& trimmed, PredefParam
     ShowTableError(kMismatchFormat);
     return false;
   }
-  if (count > 0) {
-    fill->next = std::make_unique<PredefParam>();
-    fill = fill->next.get();
-  }
-  StoreParRow(*fill, row);
+  StoreParRow(rows.Add(), row);
   ++count;
   return true;
 }
@@ -149,12 +145,12 @@ bool ReadParTable(PredefParam& first, int& count) {
   }
   count = 0;
   ReleaseRest(first.next);
-  PredefParam* fill = &first;
+  RecordAppender<PredefParam> rows(first);
   std::string line;
   while (file.ReadChunk(line)) {
     const std::string trimmed = TrimWhite(line);
     if (trimmed.empty()) continue;
-    if (!ReadParRow(line, trimmed, fill, count)) return false;
+    if (!ReadParRow(line, trimmed, rows, count)) return false;
   }
   // A table that could not be read to its end is not used in part.
   if (file.ReadFailed()) {

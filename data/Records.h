@@ -21,6 +21,37 @@ void ReleaseRest(std::unique_ptr<Node>& next) {
   while (p) p = std::move(p->next);
 }
 
+// Walks one of the lists by its count, as every list is walked; a link that
+// ends early ends the walk too. visit takes the record and its position.
+template <typename Node, typename Visit>
+void ForEachRecord(Node* first, int count, Visit visit) {
+  Node* node = first;
+  for (int i = 0; node && i < count; ++i, node = node->next.get()) visit(*node, i);
+}
+
+// Fills a list in file order. A list always has its first record, made by
+// its owner: the first Add gives that record, each later one a new record
+// linked after the one added last.
+template <typename Node>
+class RecordAppender {
+ public:
+  explicit RecordAppender(Node& first) : m_first(first) {}
+
+  Node& Add() {
+    if (!m_last) return *(m_last = &m_first);
+    m_last->next = std::make_unique<Node>();
+    m_last = m_last->next.get();
+    return *m_last;
+  }
+
+  // The record added last; null before the first Add.
+  Node* Last() const { return m_last; }
+
+ private:
+  Node& m_first;
+  Node* m_last = nullptr;
+};
+
 struct ConfigPaths {
   std::string users;
   std::string teamDir;

@@ -55,24 +55,21 @@ bool LoadTables() {
 
 void MergeModelParams(ModelParam& models, int modelCount, PredefParam& predefs, int predefCount) {
   const NameIndex<ModelParam> byName(models, modelCount);
-  PredefParam* param = &predefs;
-  for (int i = 0; param && i < predefCount; ++i, param = param->next.get()) {
-    ModelParam* model = byName.Find(param->name);
-    if (!model) continue;
-    param->notInModel = false;
-    param->present = true;
-    param->value = model->value;
+  ForEachRecord(&predefs, predefCount, [&](PredefParam& param, int) {
+    ModelParam* model = byName.Find(param.name);
+    if (!model) return;
+    param.notInModel = false;
+    param.present = true;
+    param.value = model->value;
     model->modelOnly = false;
-  }
+  });
 }
 
 void AttachChoiceLists(PredefParam& predefs, int predefCount, const ChoiceList& lists, int listCount) {
   const NameIndex<const ChoiceList> byName(lists, listCount);
-  PredefParam* param = &predefs;
-  for (int i = 0; param && i < predefCount; ++i, param = param->next.get()) {
-    const ChoiceList* list = byName.Find(param->name);
-    if (list) AttachList(*param, *list);
-  }
+  ForEachRecord(&predefs, predefCount, [&](PredefParam& param, int) {
+    if (const ChoiceList* list = byName.Find(param.name)) AttachList(param, *list);
+  });
 }
 
 void FreeTables() {

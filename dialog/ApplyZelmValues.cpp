@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/Records.h"
 #include "data/Text.h"
-#include "dialog/ListWalk.h"
 #include "dialog/RowBuilder.h"
 #include "dialog/RowControls.h"
 

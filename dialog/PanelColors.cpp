@@ -5,7 +5,6 @@
 // around it not counted, is longer than the length check before an update
 // lets through.
 #include "data/Records.h"
-#include "dialog/ListWalk.h"
 #include "dialog/MissingParamsPanel.h"
 #include "dialog/PredefinedParamsPanel.h"
 #include "dialog/RowControls.h"
@@ -14,11 +13,11 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kLightGrey = 0xC0C0C0;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLightGrey = RGB(192, 192, 192);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 bool InRange(int id, int first) { return id >= first && id < first + kRowSlots; }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "dialog/ListWalk.h"
-#include "dialog/MainPanelCommon.h"
+#include "data/Records.h"
 #include "dialog/RowControls.h"
 #include "res/resource.h"
 
@@ -12,39 +11,27 @@ namespace {
 constexpr int kContentWidthMax = 1500;
 constexpr const char* kLimitMessage = "More than 1000 parameters will not accept current version.";
 
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPredefinedParamsPanel, CDialog)
-  ON_WM_VSCROLL()
-  ON_WM_HSCROLL()
-  ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CPredefinedParamsPanel, CRowPanel)
   ON_WM_CTLCOLOR()
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CPredefinedParamsPanel::CPredefinedParamsPanel(CWnd* parent) : CDialog(IDD_PREDEFINED_PANEL, parent) {
+CPredefinedParamsPanel::CPredefinedParamsPanel(CWnd* parent)
+    : CRowPanel(IDD_PREDEFINED_PANEL, parent, Scrolling::BothWays) {
   ReleaseRowControls();
   Create(IDD_PREDEFINED_PANEL, parent);
 }
 
-void CPredefinedParamsPanel::DoDataExchange(CDataExchange*) {}
-
-BOOL CPredefinedParamsPanel::PreTranslateMessage(MSG* msg) { return CDialog::PreTranslateMessage(msg); }
-
-void CPredefinedParamsPanel::OnOK() {}
-
-void CPredefinedParamsPanel::OnCancel() { mainpanel::PassCancelToMainDialog(*this); }
-
 BOOL CPredefinedParamsPanel::OnInitDialog() {
-  CDialog::OnInitDialog();
-  GetWindowRect(&m_rcWindow);
+  CRowPanel::OnInitDialog();
+  KeepTemplateRect();
   g_nNextEditId = kFirstEditId;
   g_nNextComboId = kFirstComboId;
   g_nNextLabelId = kFirstLabelId;
   g_nNextModelLabelId = kFirstModelLabelId;
   g_nNextMarkerId = kFirstMarkerId;
-  mainpanel::StartRowCursor(*this);
   g_nPredefRows = 0;
 
   RowMeasure measure;
@@ -53,9 +40,9 @@ BOOL CPredefinedParamsPanel::OnInitDialog() {
     MeasureModelOnlyNames(*g_pTables, measure);
   }
   const int nameWidth = NameColumnWidth(measure);
-  m_nContentWidth = std::min(ContentWidth(measure, 50), kContentWidthMax);
+  SetContentWidth(std::min(ContentWidth(measure, 50), kContentWidthMax));
   const bool complete = BuildPresentRows(nameWidth) && BuildModelOnlyRows(nameWidth);
-  m_nContentHeight = mainpanel::ContentHeight(g_nPredefRows);
+  SetContentHeight(RowsContentHeight(g_nPredefRows));
   return complete ? TRUE : FALSE;
 }
 
@@ -65,9 +52,8 @@ bool CPredefinedParamsPanel::BuildPresentRows(int nameWidth) {
   ForEachRecord(g_pTables->predefParams.get(), g_pTables->predefCount, [&](const PredefParam& param, int slot) {
     if (!complete || !param.present) return;
     if (!(complete = RowSlotAvailable(slot, kLimitMessage))) return;
-    BuildParamRow(*this, kPredefinedRowLayout, nameWidth, mainpanel::CursorPlace(*this), slot, param, param.value,
-                  m_dwComboStyle);
-    mainpanel::AdvanceRowCursor(*this, true);
+    BuildParamRow(*this, kPredefinedRowLayout, nameWidth, m_cursor.Place(), slot, param, param.value, m_dwComboStyle);
+    m_cursor.Advance(true);
     ++g_nPredefRows;
   });
   return complete;
@@ -81,25 +67,14 @@ bool CPredefinedParamsPanel::BuildModelOnlyRows(int nameWidth) {
     if (!complete || !param.modelOnly) return;
     const int slot = g_pTables->predefCount + j++;
     if (!(complete = RowSlotAvailable(slot, kLimitMessage))) return;
-    BuildModelOnlyRow(*this, nameWidth, mainpanel::CursorPlace(*this), slot, param);
-    mainpanel::AdvanceRowCursor(*this, false);
+    BuildModelOnlyRow(*this, nameWidth, m_cursor.Place(), slot, param);
+    m_cursor.Advance(false);
     ++g_nPredefRows;
   });
   return complete;
 }
 
-void CPredefinedParamsPanel::OnSize(UINT, int cx, int cy) {
-  Default();
-  mainpanel::SetScrollBars(*this, cx, cy, m_nContentWidth + g_nPanelShift);
-}
-
-void CPredefinedParamsPanel::OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar) {
-  if (mainpanel::ScrollVertically(*this, sbCode, pos)) CDialog::OnVScroll(sbCode, pos, scrollBar);
-}
-
-void CPredefinedParamsPanel::OnHScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar) {
-  if (mainpanel::ScrollHorizontally(*this, sbCode, pos)) CDialog::OnHScroll(sbCode, pos, scrollBar);
-}
+int CPredefinedParamsPanel::HorizontalBarMax(int contentWidth) const { return contentWidth + g_nPanelShift; }
 
 // The rows paint themselves; only the background is drawn.
 void CPredefinedParamsPanel::OnPaint() { CPaintDC dc(this); }

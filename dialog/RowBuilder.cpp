@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "data/Messages.h"
-#include "dialog/ListWalk.h"
 #include "dialog/RowControls.h"
 
 namespace {
 
-// WS_CHILD | WS_VISIBLE: a left-aligned static.
-constexpr DWORD kRowStaticStyle = 0x50000000u;
-// WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL
-constexpr DWORD kRowEditStyle = 0x50810084u;
+constexpr DWORD kRowStaticStyle = WS_CHILD | WS_VISIBLE | SS_LEFT;
+static_assert(kRowStaticStyle == 0x50000000u);
+constexpr DWORD kRowEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
+static_assert(kRowEditStyle == 0x50810084u);
+constexpr int kRowStep = 25;
 constexpr int kModelOnlyEditWidth = 200;
 constexpr int kDropDownWidth = 250;
 
@@ -67,6 +67,18 @@ void MeasureModelOnlyNames(const ParamTables& tables, RowMeasure& measure) {
     if (param.modelOnly) measure.longestName = std::max(measure.longestName, static_cast<int>(param.name.size()));
   });
 }
+
+void RowCursor::Advance(bool dropDownToo) {
+  m_place.labelTop += kRowStep;
+  m_place.labelBottom += kRowStep;
+  m_place.editTop += kRowStep;
+  m_place.editBottom += kRowStep;
+  if (!dropDownToo) return;
+  m_place.comboTop += kRowStep;
+  m_place.comboBottom += kRowStep;
+}
+
+int RowsContentHeight(int rows) { return (rows + 2) * kRowStep; }
 
 int SaturatedPixels(long long pixels) {
   return static_cast<int>(std::clamp<long long>(pixels, INT_MIN, INT_MAX));

@@ -24,10 +24,26 @@ struct RowPlace {
   int comboTop, comboBottom;  // the list included
 };
 
-// The style of the rows' drop-down lists: WS_CHILD | WS_VISIBLE |
-// WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP |
-// CBS_DROPDOWNLIST, unsorted.
-inline constexpr DWORD kRowComboStyle = 0x54B10003u;
+// The place of a panel's next row. The first row's top is 50; a label or
+// edit box is 20 pixels high, a drop-down list 120 with its list, and rows
+// are 25 pixels apart.
+class RowCursor {
+ public:
+  const RowPlace& Place() const { return m_place; }
+  // A model-only row leaves the drop-down cursor where it is.
+  void Advance(bool dropDownToo);
+
+ private:
+  RowPlace m_place{50, 70, 50, 70, 50, 170};
+};
+
+// The height of a panel's rows plus two rows' margin.
+int RowsContentHeight(int rows);
+
+// The style of the rows' drop-down lists, unsorted.
+inline constexpr DWORD kRowComboStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+static_assert(kRowComboStyle == 0x54B10003u);
 // A row's edit box takes 256 characters, whatever its parameter's length.
 inline constexpr int kRowEditLimit = 256;
 

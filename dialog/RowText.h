@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "data/Records.h"
-#include "dialog/ListWalk.h"
 #include "win/Afx.h"
 
 // The row control in a slot; null where its panel built none (an empty

@@ -1,6 +1,7 @@
 #include "dialog/ShownRows.h"
 
 #include "data/Messages.h"
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 #include "dialog/RowText.h"
 #include "dialog/Validate.h"
@@ -56,7 +57,7 @@ CString HostText(const ShownRow& row) {
 }
 
 bool IsWritten(const ShownRow& row) {
-  if (!row.create || !EqualsNoCase(row.name, "MATERIAL_NAME_1")) return true;
+  if (!row.create || !EqualsNoCase(row.name, kMaterialParamName)) return true;
   return CurrentMaterialCount() == 1;
 }
 

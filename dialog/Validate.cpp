@@ -7,6 +7,7 @@
 
 #include "data/Messages.h"
 #include "data/Records.h"
+#include "data/SpecialNames.h"
 #include "data/Text.h"
 #include "dialog/RowText.h"
 
@@ -31,10 +32,6 @@ const char kBadDate[] = "CREATION_DATE parameter value format is incorrect. The 
 const char kMandatoryFormat[] =
     "ERROR:- Parameter: %s, is a mandatory parameter. Please enter a value which is neither a "
     "NULL value nor a \"-??\?-\" string";
-
-const char kVersion[] = "PRO/E 2001";
-// The default text of a mandatory row, escaped against trigraphs.
-const char kUnfilled[] = "-??\?-";
 
 void Warn(const char* text) { ShowMessage(text, MB_ICONWARNING | MB_OK); }
 
@@ -69,18 +66,18 @@ void ApplyMaterialRule(ShownRow& row) {
 }
 
 void ApplyVersionRule(ShownRow& row) {
-  if (row.text.CompareNoCase(kVersion) == 0) return;
-  Correct(row, kVersion);
+  if (row.text.CompareNoCase(kSysVerValue) == 0) return;
+  Correct(row, kSysVerValue);
   ShowError(kWrongVersion);
 }
 
 // The rules of one edit row; false after the message of its first failure.
 bool CheckRow(ShownRow& row) {
   const PredefParam& param = *row.predef;
-  if (EqualsNoCase(param.name, "MATERIAL_NAME_1")) ApplyMaterialRule(row);
-  if (EqualsNoCase(param.name, "SYS_VER")) ApplyVersionRule(row);
+  if (EqualsNoCase(param.name, kMaterialParamName)) ApplyMaterialRule(row);
+  if (EqualsNoCase(param.name, kSysVerParamName)) ApplyVersionRule(row);
   const CString text = Trimmed(row.text);
-  if (EqualsNoCase(param.name, "CREATION_DATE") && !IsValidDate(text)) {
+  if (EqualsNoCase(param.name, kCreationDateParamName) && !IsValidDate(text)) {
     ShowError(kBadDate);
     return false;
   }
@@ -119,7 +116,7 @@ int CurrentMaterialCount() { return g_pMaterials ? std::max(g_pMaterials->materi
 
 bool IsMandatoryFilled(char mandatoryFlag, const CString& text) {
   if (mandatoryFlag != 'Y') return true;
-  return !(text.IsEmpty() || text == kUnfilled);
+  return !(text.IsEmpty() || text == kUnfilledValue);
 }
 
 bool IsValidDate(const CString& text) {

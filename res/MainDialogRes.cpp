@@ -50,8 +50,8 @@ DialogTemplate MainDialog() {
           }};
 }
 
-// WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | DS_SETFONT | DS_3DLOOK
-constexpr DWORD kPanelStyle = 0x50B00044u;
+constexpr DWORD kPanelStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | DS_SETFONT | DS_3DLOOK;
+static_assert(kPanelStyle == 0x50B00044u);
 
 DialogTemplate PredefinedPanel() {
   return {IDD_PREDEFINED_PANEL, 0, 0, 319, 255, kPanelStyle, 0, "", "Verdana", 8,

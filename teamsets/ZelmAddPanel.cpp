@@ -21,7 +21,8 @@ const ParamTables& LoadedTables() {
 
 }  // namespace
 
-CZelmAddPanel::CZelmAddPanel(CWnd* parent) : CZelmPanel(IDD_ZELM_ADD_PANEL, parent) {
+// Edit boxes take ids of their own below the labels'.
+CZelmAddPanel::CZelmAddPanel(CWnd* parent) : CZelmPanel(IDD_ZELM_ADD_PANEL, parent, 6100, 5100) {
   Create(IDD_ZELM_ADD_PANEL, parent);
 }
 
@@ -30,26 +31,14 @@ CZelmAddPanel::~CZelmAddPanel() = default;
 BOOL CZelmAddPanel::OnInitDialog() {
   CZelmPanel::OnInitDialog();
   // Taken before the dialog moves the panel, so it has the template's size.
-  GetWindowRect(&m_rcWindow);
+  KeepTemplateRect();
   const ParamTables& tables = LoadedTables();
   m_nTeamNames = tables.zelmNameCount;
-  const int wanted = std::min(m_nTeamNames, kMaxRows);
-  const int labelWidth = ZelmLabelWidth(tables.zelmNames.get(), wanted);
-  ClearZelmRows(m_labelCtrls, m_editCtrls);
-  m_nRows = 0;
-  ZelmRowEdges edges;
-  for (const ZelmEntry* e = tables.zelmNames.get(); e && m_nRows < wanted; e = e->next.get()) {
-    const auto slot = static_cast<std::size_t>(m_nRows);
-    CreateZelmRow(*this, labelWidth, edges, static_cast<UINT>(m_nNextLabelId++), static_cast<UINT>(m_nNextEditId++),
-                  e->name, e->value, m_labelCtrls[slot], m_editCtrls[slot]);
-    edges.Next();
-    ++m_nRows;
-  }
-  m_nContentHeight = (m_nRows + 2) * kZelmRowPitch;
+  BuildRows(tables.zelmNames.get(), std::min(m_nTeamNames, kMaxRows));
   return TRUE;
 }
 
 bool CZelmAddPanel::SaveZelmFile(const CString& name) {
-  return WriteZelmFile(ZelmFilePath(name + kZelmExtension), CollectZelmRows(m_labelCtrls, m_editCtrls, m_nRows),
+  return WriteZelmFile(ZelmFilePath(name + kZelmExtension), CollectRows(),
                        ZelmAddSaveFailure());
 }

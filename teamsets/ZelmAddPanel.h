@@ -22,14 +22,8 @@ class CZelmAddPanel : public CZelmPanel {
   bool SaveZelmFile(const CString& name);
 
   // Whether zelm_table names more team parameters than the panel shows.
-  bool HasUnbuiltNames() const { return m_nTeamNames > m_nRows; }
+  bool HasUnbuiltNames() const { return m_nTeamNames > Rows(); }
 
  private:
-  // Edit boxes take ids of their own below the labels' (6100 on).
-  int m_nNextEditId = 5100;
-  int m_nNextLabelId = 6100;
-  int m_nRows = 0;
-  ZelmLabelSlots<kMaxRows> m_labelCtrls;
-  ZelmEditSlots<kMaxRows> m_editCtrls;
   int m_nTeamNames = 0;
 };

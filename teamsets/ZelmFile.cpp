@@ -44,17 +44,9 @@ ZelmLine SplitLine(std::string_view line) {
   return parts;
 }
 
-// The record that receives the next row: `first` for the first row, else a
-// new record linked after `last`.
-ZelmEntry* NextRecord(ZelmEntry& first, ZelmEntry* last) {
-  if (!last) return &first;
-  last->next = std::make_unique<ZelmEntry>();
-  return last->next.get();
-}
-
 bool ReadRows(LineReader& reader, ZelmEntry& first) {
   std::string chunk;
-  ZelmEntry* last = nullptr;
+  RecordAppender<ZelmEntry> rows(first);
   while (reader.ReadChunk(chunk)) {
     if (IsBlankLine(chunk)) continue;
     // Only the line feed goes: blanks and tabs at either end are data.
@@ -68,9 +60,9 @@ bool ReadRows(LineReader& reader, ZelmEntry& first) {
       ShowError(kValueTooLongMessage);
       return false;
     }
-    last = NextRecord(first, last);
-    last->name = parts.name;
-    last->value = EqualsNoCase(parts.value, kZelmEmptyValue) ? std::string() : std::string(parts.value);
+    ZelmEntry& entry = rows.Add();
+    entry.name = parts.name;
+    entry.value = EqualsNoCase(parts.value, kZelmEmptyValue) ? std::string() : std::string(parts.value);
     ++g_nZelmEntries;
   }
   // The rows read before an I/O error are not the file: whoever saved them

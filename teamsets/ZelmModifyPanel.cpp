@@ -21,7 +21,7 @@ CString ZelmPartShownMessage(int entries) {
   return text;
 }
 
-CZelmModifyPanel::CZelmModifyPanel(CWnd* parent) : CZelmPanel(IDD_ZELM_MODIFY_PANEL, parent) {
+CZelmModifyPanel::CZelmModifyPanel(CWnd* parent) : CZelmPanel(IDD_ZELM_MODIFY_PANEL, parent, 7100, 8100) {
   Create(IDD_ZELM_MODIFY_PANEL, parent);
 }
 
@@ -33,23 +33,14 @@ BOOL CZelmModifyPanel::OnInitDialog() {
   // works with the zeros of construction.
   if (!g_pZelmEntries) return TRUE;
   // Taken before the dialog moves the panel, so it has the template's size.
-  GetWindowRect(&m_rcWindow);
-  const int wanted = std::min(g_nZelmEntries, kMaxRows);
-  const int labelWidth = ZelmLabelWidth(g_pZelmEntries.get(), wanted);
-  ClearZelmRows(m_labelCtrls, m_editCtrls);
-  m_nRows = 0;
-  ZelmRowEdges edges;
-  for (ZelmEntry* e = g_pZelmEntries.get(); e && m_nRows < wanted; e = e->next.get()) {
-    // The list entry itself takes the empty value, not only the edit box.
-    if (EqualsNoCase(e->value, kBlankEmptyValue)) e->value.clear();
-    const auto slot = static_cast<std::size_t>(m_nRows);
-    CreateZelmRow(*this, labelWidth, edges, static_cast<UINT>(m_nNextLabelId++), static_cast<UINT>(m_nNextEditId++),
-                  e->name, e->value, m_labelCtrls[slot], m_editCtrls[slot]);
-    edges.Next();
-    ++m_nRows;
-  }
+  KeepTemplateRect();
+  const int shown = std::min(g_nZelmEntries, kMaxRows);
+  // The list entry itself takes the empty value, not only the edit box.
+  ForEachRecord(g_pZelmEntries.get(), shown, [](ZelmEntry& entry, int) {
+    if (EqualsNoCase(entry.value, kBlankEmptyValue)) entry.value.clear();
+  });
+  BuildRows(g_pZelmEntries.get(), shown);
   m_nFileEntries = g_nZelmEntries;
-  m_nContentHeight = (m_nRows + 2) * kZelmRowPitch;
   return TRUE;
 }
 
@@ -58,6 +49,6 @@ bool CZelmModifyPanel::SaveZelmFile(const CString& fileName) {
     ShowError(ZelmPartShownMessage(m_nFileEntries));
     return false;
   }
-  return WriteZelmFile(ZelmFilePath(fileName), CollectZelmRows(m_labelCtrls, m_editCtrls, m_nRows),
+  return WriteZelmFile(ZelmFilePath(fileName), CollectRows(),
                        ZelmModifySaveFailure());
 }

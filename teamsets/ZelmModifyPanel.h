@@ -23,15 +23,10 @@ class CZelmModifyPanel : public CZelmPanel {
   bool SaveZelmFile(const CString& fileName);
 
   // Whether the file read last has more entries than the panel shows.
-  bool ShowsPartOfFile() const { return m_nFileEntries > m_nRows; }
+  bool ShowsPartOfFile() const { return m_nFileEntries > Rows(); }
   int FileEntries() const { return m_nFileEntries; }
 
  private:
-  int m_nNextEditId = 8100;
-  int m_nNextLabelId = 7100;
-  ZelmLabelSlots<kMaxRows> m_labelCtrls;
-  ZelmEditSlots<kMaxRows> m_editCtrls;
-  int m_nRows = 0;
   int m_nFileEntries = 0;  // entries of the list the rows were built from
 };
 

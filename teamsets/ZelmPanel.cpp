@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "dialog/PanelScroll.h"
-
 namespace {
 
 constexpr int kLabelLeft = 10;
@@ -16,26 +14,8 @@ constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES
 
 int ZelmLabelWidth(const ZelmEntry* first, int count) {
   std::size_t longest = 0;
-  for (const ZelmEntry* e = first; e && count > 0; e = e->next.get(), --count) {
-    longest = std::max(longest, e->name.size());
-  }
+  ForEachRecord(first, count, [&](const ZelmEntry& entry, int) { longest = std::max(longest, entry.name.size()); });
   return 8 * static_cast<int>(longest);
-}
-
-void CreateZelmRow(CWnd& panel, int labelWidth, const ZelmRowEdges& edges, UINT labelId, UINT editId,
-                   const CString& name, const CString& value, std::unique_ptr<CStatic>& label,
-                   std::unique_ptr<CEdit>& edit) {
-  const int labelRight = labelWidth + kLabelLeft;
-  label = std::make_unique<CStatic>();
-  label->Create(name, kLabelStyle, RECT{kLabelLeft, edges.top, labelRight, edges.bottom}, &panel, labelId);
-  label->SetFont(panel.GetFont(), TRUE);
-
-  const int editLeft = labelRight + kEditGap;
-  edit = std::make_unique<CEdit>();
-  edit->Create(kEditStyle, RECT{editLeft, edges.top, editLeft + kEditWidth, edges.bottom}, &panel, editId);
-  edit->SetFont(panel.GetFont(), TRUE);
-  edit->LimitText(kZelmEditLimit);
-  edit->SetWindowText(value);
 }
 
 void PlaceZelmPanel(CWnd& dialog, CWnd& panel, int frameId) {
@@ -45,25 +25,36 @@ void PlaceZelmPanel(CWnd& dialog, CWnd& panel, int frameId) {
   panel.MoveWindow(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, TRUE);
 }
 
-BEGIN_MESSAGE_MAP(CZelmPanel, CDialog)
-  ON_WM_SIZE()
-  ON_WM_VSCROLL()
-END_MESSAGE_MAP()
+CZelmPanel::CZelmPanel(UINT templateId, CWnd* parent, UINT firstLabelId, UINT firstEditId)
+    : CRowPanel(templateId, parent, Scrolling::Vertical), m_nNextLabelId(firstLabelId), m_nNextEditId(firstEditId) {}
 
-void CZelmPanel::DoDataExchange(CDataExchange* dx) { CDialog::DoDataExchange(dx); }
-
-void CZelmPanel::OnOK() {}
-
-void CZelmPanel::OnCancel() { GetParent()->SendMessage(WM_COMMAND, IDCANCEL, 0); }
-
-void CZelmPanel::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  m_nScrollHeight = m_nContentHeight;
-  panelscroll::SetBar(*this, SB_VERT, m_nContentHeight, cy);
+void CZelmPanel::BuildRows(const ZelmEntry* first, int count) {
+  const int labelRight = ZelmLabelWidth(first, count) + kLabelLeft;
+  const int editLeft = labelRight + kEditGap;
+  m_labelCtrls.clear();
+  m_editCtrls.clear();
+  ForEachRecord(first, count, [&](const ZelmEntry& entry, int row) {
+    const int top = kZelmRowTop + row * kZelmRowPitch;
+    const int bottom = top + kZelmRowHeight;
+    auto& label = m_labelCtrls.emplace_back(std::make_unique<CStatic>());
+    label->Create(CString(entry.name), kLabelStyle, RECT{kLabelLeft, top, labelRight, bottom}, this, m_nNextLabelId++);
+    label->SetFont(GetFont(), TRUE);
+    auto& edit = m_editCtrls.emplace_back(std::make_unique<CEdit>());
+    edit->Create(kEditStyle, RECT{editLeft, top, editLeft + kEditWidth, bottom}, this, m_nNextEditId++);
+    edit->SetFont(GetFont(), TRUE);
+    edit->LimitText(kZelmEditLimit);
+    edit->SetWindowText(CString(entry.value));
+  });
+  SetContentHeight((Rows() + 2) * kZelmRowPitch);
 }
 
-void CZelmPanel::OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar) {
-  const int range = panelscroll::Range(m_rcWindow.bottom - m_rcWindow.top, m_nScrollHeight);
-  if (!panelscroll::Scroll(*this, SB_VERT, sbCode, pos, range, m_nScrollY)) return;
-  CDialog::OnVScroll(sbCode, pos, scrollBar);
+std::vector<ZelmRow> CZelmPanel::CollectRows() const {
+  std::vector<ZelmRow> rows;
+  for (std::size_t i = 0; i < m_labelCtrls.size(); ++i) {
+    ZelmRow row;
+    m_labelCtrls[i]->GetWindowText(row.name);
+    m_editCtrls[i]->GetWindowText(row.value);
+    rows.push_back(row);
+  }
+  return rows;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// What the two ZELM panels share: the child dialog that scrolls its rows
-// vertically, a row of a name label and a value edit box, placing a panel
-// over its frame and collecting the rows for the writer.
-#include <array>
-#include <cstddef>
+// What the two ZELM panels share: a row panel that scrolls vertically, a
+// row of a name label and a value edit box for each entry of a list, placing
+// a panel over its frame and collecting the rows for the writer.
 #include <memory>
 #include <vector>
 
 #include "data/Records.h"
+#include "panels/RowPanel.h"
 #include "teamsets/ZelmWriter.h"
 #include "win/Afx.h"
 
@@ -18,81 +17,34 @@ inline constexpr int kZelmRowPitch = 25;
 // What an edit box of a row takes, in characters.
 inline constexpr int kZelmEditLimit = 256;
 
-// The row controls of a panel, one label and one edit box per slot, owned
-// by the panel.
-template <std::size_t N>
-using ZelmLabelSlots = std::array<std::unique_ptr<CStatic>, N>;
-template <std::size_t N>
-using ZelmEditSlots = std::array<std::unique_ptr<CEdit>, N>;
-
-template <std::size_t N>
-void ClearZelmRows(ZelmLabelSlots<N>& labels, ZelmEditSlots<N>& edits) {
-  for (auto& label : labels) label.reset();
-  for (auto& edit : edits) edit.reset();
-}
-
 // The width of the label column: 8 pixels per character of the longest of
 // the first `count` names of the list.
 int ZelmLabelWidth(const ZelmEntry* first, int count);
-
-// The edges of the row being built, in panel client pixels.
-struct ZelmRowEdges {
-  int top = kZelmRowTop;
-  int bottom = kZelmRowTop + kZelmRowHeight;
-  void Next() {
-    top += kZelmRowPitch;
-    bottom += kZelmRowPitch;
-  }
-};
-
-// Creates one row in the panel: the label with the name at (10, top,
-// labelWidth + 10, bottom) and the edit box with the value 10 pixels right of
-// it, 300 pixels wide, limited to 256 characters; both take the panel's font.
-void CreateZelmRow(CWnd& panel, int labelWidth, const ZelmRowEdges& edges, UINT labelId, UINT editId,
-                   const CString& name, const CString& value, std::unique_ptr<CStatic>& label,
-                   std::unique_ptr<CEdit>& edit);
-
-// The texts of the first `count` rows, as the writer takes them.
-template <std::size_t N>
-std::vector<ZelmRow> CollectZelmRows(const ZelmLabelSlots<N>& labels, const ZelmEditSlots<N>& edits, int count) {
-  std::vector<ZelmRow> rows;
-  for (std::size_t i = 0; i < N && static_cast<int>(i) < count; ++i) {
-    ZelmRow row;
-    labels[i]->GetWindowText(row.name);
-    edits[i]->GetWindowText(row.value);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Moves the panel onto the frame control of the dialog (repainting); the
 // move resizes the panel, which sets its scroll bar.
 void PlaceZelmPanel(CWnd& dialog, CWnd& panel, int frameId);
 
-// The base of both ZELM panels: a modeless child dialog whose rows scroll
-// vertically by the shared scroll rule. The derived panel creates its
-// window in its own constructor, so that its OnInitDialog runs.
-class CZelmPanel : public CDialog {
- public:
-  CZelmPanel(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
-
+// The base of both ZELM panels.
+class CZelmPanel : public CRowPanel {
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
-  // Enter and Escape in a row's edit box reach the panel, the innermost
-  // dialog around it; CDialog would end the panel and hide every row while
-  // the dialog stays open. Enter is ignored, and Escape goes on to the
-  // dialog, which asks before it closes.
-  void OnOK() override;
-  void OnCancel() override;
-  // The bar takes the content height as maximum and the client height as
-  // page, at position 0; the rows stay where they are.
-  void OnSize(UINT type, int cx, int cy);
-  void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
+  // The rows' labels and edit boxes take ids from firstLabelId and
+  // firstEditId on, one each per row.
+  CZelmPanel(UINT templateId, CWnd* parent, UINT firstLabelId, UINT firstEditId);
 
-  int m_nContentHeight = 0;  // (rows + 2) x 25, set when the rows are built
-  int m_nScrollY = 0;
-  int m_nScrollHeight = 0;   // m_nContentHeight as the last size change took it
-  RECT m_rcWindow{};         // the window at the template's size, in screen pixels
+  // One row for each of the first `count` entries of the list, in list
+  // order: the label with the name at (10, top, labelWidth + 10, bottom) and
+  // the edit box with the value 10 pixels right of it, 300 pixels wide,
+  // limited to 256 characters; both take the panel's font. The content is
+  // the rows and two rows' margin.
+  void BuildRows(const ZelmEntry* first, int count);
+  int Rows() const { return static_cast<int>(m_labelCtrls.size()); }
+  // The texts of the rows, as the writer takes them.
+  std::vector<ZelmRow> CollectRows() const;
 
-  DECLARE_MESSAGE_MAP()
+ private:
+  UINT m_nNextLabelId;
+  UINT m_nNextEditId;
+  std::vector<std::unique_ptr<CStatic>> m_labelCtrls;
+  std::vector<std::unique_ptr<CEdit>> m_editCtrls;
 };

@@ -1,4 +1,4 @@
-#include "dialog/PanelScroll.h"
+#include "panels/PanelScroll.h"
 
 #include <gtest/gtest.h>
 
