@@ -251,6 +251,20 @@ void XServer::SendDelete(::Window window) {
 
 void XServer::Sync() { XSync(m_display, False); }
 
+void XServer::Scribble(::Window window, int left, int top, int right, int bottom, std::uint32_t rgb) {
+  GC gc = XCreateGC(m_display, window, 0, nullptr);
+  XSetForeground(m_display, gc, rgb);  // a 24-bit TrueColor visual: the pixel is the colour
+  XFillRectangle(m_display, window, gc, left, top, static_cast<unsigned>(right - left),
+                 static_cast<unsigned>(bottom - top));
+  XFreeGC(m_display, gc);
+  Sync();
+}
+
+void XServer::ExposeWhole(::Window window) {
+  XClearArea(m_display, window, 0, 0, 0, 0, True);
+  Settle();
+}
+
 void XServer::Settle() {
   Sync();
   Pause(150);

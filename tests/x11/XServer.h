@@ -50,6 +50,11 @@ class XServer {
   void Key(const std::string& name, const std::string& modifier = "");
   // The caption's close box without a window manager: WM_DELETE_WINDOW.
   void SendDelete(::Window window);
+  // Paints straight onto a window as another client may, past the
+  // program's back buffer: what the program draws again covers it.
+  void Scribble(::Window window, int left, int top, int right, int bottom, std::uint32_t rgb);
+  // Has the server expose the whole window, as uncovering it does.
+  void ExposeWhole(::Window window);
   // Lets the program take what was sent: waits until the server is idle
   // and the program has had time to draw.
   void Settle();

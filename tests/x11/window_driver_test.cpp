@@ -17,7 +17,8 @@ namespace {
 
 // Colours as the screen holds them, 0xRRGGBB.
 constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0xC0C0C0, kRed = 0xFF0000, kBlue = 0x0000FF,
-                        kShadow = 0x808080, kNavy = 0x000080, kBannerBlue = 0x0040C0;
+                        kShadow = 0x808080, kNavy = 0x000080, kBannerBlue = 0x0040C0,
+                        kMagenta = 0xFF00FF;
 
 struct Box {
   int left, top, right, bottom;
@@ -39,6 +40,9 @@ constexpr Box kZelmCombo{42, 74, 196, 212};
 constexpr Box kAddParameters{476, 562, 634, 590};
 constexpr Box kUpdate{130, 562, 288, 590};
 constexpr Box kBanner{96, 10, 655, 52};
+// A part of the banner that neither the system menu nor the About box
+// covers.
+constexpr Box kBannerRight{560, 14, 640, 48};
 // After "Add Parameters" the left panel is 100 pixels wider: its
 // horizontal bar runs along its foot, the whole client width of 462 pixels,
 // since its rows fit in its height and it shows no vertical bar.
@@ -147,6 +151,11 @@ TEST_F(WindowDriverTest, AMouseAndKeyboardRunMatchesTheScriptedRunAndShowsTheDia
   EXPECT_EQ(first.At(kBanner.left + 2, kBanner.top + 2), kWhite);
   EXPECT_TRUE(Holds(first, Box{kBanner.left, kBanner.top, kBanner.left + 150, kBanner.bottom}, kBannerBlue));
 
+  // An action redraws only what it changed: paint put on the banner past
+  // the program's back buffer stays through the system menu and the About
+  // box above the dialog, until the server exposes the window.
+  x_.Scribble(dialog, kBannerRight.left, kBannerRight.top, kBannerRight.right, kBannerRight.bottom, kMagenta);
+
   // The About box, from the system menu: its icon at its place.
   x_.Key("space", "alt");
   x_.Key("Up");  // from the top of the menu round to its last item, "&About Quorvel..."
@@ -157,9 +166,19 @@ TEST_F(WindowDriverTest, AMouseAndKeyboardRunMatchesTheScriptedRunAndShowsTheDia
   EXPECT_TRUE(Holds(Shot(about), Box{17, 28, 49, 60}, kBannerBlue));
   // The dialog below is disabled: a click there changes nothing.
   x_.Click(dialog, kUpdate.cx(), kUpdate.cy());
-  x_.Click(about, 304, 22);  // OK
+  x_.Press(about, 304, 22);  // OK, held down: drawn pushed in
+  x_.Settle();
+  EXPECT_TRUE(Holds(Shot(dialog), kBannerRight, kMagenta));
+  x_.Release();
   ASSERT_TRUE(x_.WaitUntilGone(about));
   ASSERT_TRUE(x_.WaitForFocus(dialog));
+  x_.Settle();
+  EXPECT_TRUE(Holds(Shot(dialog), kBannerRight, kMagenta));
+  x_.ExposeWhole(dialog);
+  const Screenshot exposed = Shot(dialog);
+  for (int y = kBannerRight.top; y < kBannerRight.bottom; ++y)
+    for (int x = kBannerRight.left; x < kBannerRight.right; ++x)
+      ASSERT_EQ(exposed.At(x, y), first.At(x, y)) << "at " << x << "," << y;
 
   // An over-long value turns red as it is typed; then a short one.
   x_.Click(dialog, kPartNoEdit.cx(), kPartNoEdit.cy());

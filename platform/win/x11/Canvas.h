@@ -28,6 +28,7 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   Connection& connection() { return m_connection; }
+  RECT bounds() const { return RECT{0, 0, m_width, m_height}; }
 
   void Fill(const RECT& r, COLORREF color);
   void Frame(const RECT& r, COLORREF color);

@@ -334,7 +334,6 @@ void DrawTopWindow(Canvas& canvas, Window& top, const UiState& state) {
   if (Window* dropped = GetWindow(state.dropped); dropped && IsSelfOrDescendant(top.handle, dropped->handle))
     DrawDroppedList(canvas, *dropped, state);
   if (state.systemMenu == top.handle) DrawSystemMenu(canvas, top, state);
-  canvas.ShowAll();
 }
 
 }  // namespace winlayer::x11

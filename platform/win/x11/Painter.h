@@ -2,7 +2,8 @@
 // Draws a top-level window of the layer in the classic Windows look: the
 // dialog's face, each control as Windows draws its kind, with the colours
 // that the last WM_CTLCOLOR of the control gave, then what lies above the
-// controls (an open drop-down list, the system menu).
+// controls (an open drop-down list, the system menu). It draws into the
+// back buffer, within the canvas's clip; the caller shows what it drew.
 #include "Canvas.h"
 #include "UiState.h"
 

@@ -3,12 +3,14 @@
 // windows in line with the layer (a window for every shown top-level
 // window and every open message box), draws them, gives the X focus to
 // the window that the layer makes active, then blocks on the connection
-// until the person does something.
+// until the person does something. A window is drawn whole when it opens;
+// after that only the part that an action changed is drawn again.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
+#include "Drawn.h"
 #include "MessageBoxLayout.h"
 #include "UiState.h"
 
@@ -24,6 +26,8 @@ struct TopWindow {
   BoxLayout layout;           // the box's
   int boxPressed = -1;        // the box button held down
   bool boxPressedInside = false;
+  bool drawn = false;         // the back buffer holds the whole window
+  DrawnPieces pieces;         // what it showed when last drawn
 };
 
 class X11Driver : public UiDriver {
