@@ -126,4 +126,20 @@ std::optional<RECT> ChangedRegion(const DrawnPieces& before, const DrawnPieces& 
   return region;
 }
 
+std::optional<RECT> RedrawChanged(Canvas& canvas, HWND top, const UiState& state, DrawnPieces& shown, bool whole) {
+  const Window* w = GetWindow(top);
+  if (!w) return std::nullopt;
+  DrawnPieces now = PiecesOf(canvas, *w, state);
+  const std::optional<RECT> changed = whole ? canvas.bounds() : ChangedRegion(shown, now);
+  shown = std::move(now);
+  // Painting the pieces may have run handlers that destroyed the window.
+  Window* painted = GetWindow(top);
+  if (!changed || !painted) return std::nullopt;
+  canvas.PushClip(*changed);
+  DrawTopWindow(canvas, *painted, state);
+  canvas.PopClip();
+  canvas.Show(*changed);
+  return changed;
+}
+
 }  // namespace winlayer::x11

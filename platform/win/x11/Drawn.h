@@ -33,4 +33,9 @@ DrawnPieces PiecesOf(Canvas& canvas, const Window& top, const UiState& state);
 // went; none when nothing did.
 std::optional<RECT> ChangedRegion(const DrawnPieces& before, const DrawnPieces& after);
 
+// Draws again the part of the window that changed since `shown` was taken
+// (the whole window when `whole`), shows it, and keeps the new pieces in
+// `shown`. Returns the part drawn; none when nothing changed.
+std::optional<RECT> RedrawChanged(Canvas& canvas, HWND top, const UiState& state, DrawnPieces& shown, bool whole);
+
 }  // namespace winlayer::x11

@@ -186,31 +186,17 @@ void X11Driver::DropGone() {
 }
 
 void X11Driver::Redraw(TopWindow& top) {
-  DrawnPieces now;
-  Window* w = top.box ? nullptr : GetWindow(top.dialog);
-  if (top.box) {
-    const std::size_t look = static_cast<std::size_t>(top.boxPressed + 1) * 2 + (top.boxPressedInside ? 1 : 0);
-    now.push_back(DrawnPiece{nullptr, PieceKind::MessageBox, top.canvas->bounds(), look});
-  } else if (w) {
-    now = PiecesOf(*top.canvas, *w, m_state);
-  } else {
-    return;
-  }
-  const std::optional<RECT> changed = top.drawn ? ChangedRegion(top.pieces, now) : top.canvas->bounds();
-  top.pieces = std::move(now);
+  const bool whole = !top.drawn;
   top.drawn = true;
-  if (!changed) return;
-  if (top.box) {
-    DrawBox(*top.canvas, top);
+  if (!top.box) {
+    RedrawChanged(*top.canvas, top.dialog, m_state, top.pieces, whole);
     return;
   }
-  // Painting the pieces may have run handlers that destroy the window.
-  w = GetWindow(top.dialog);
-  if (!w) return;
-  top.canvas->PushClip(*changed);
-  DrawTopWindow(*top.canvas, *w, m_state);
-  top.canvas->PopClip();
-  top.canvas->Show(*changed);
+  const std::size_t look = static_cast<std::size_t>(top.boxPressed + 1) * 2 + (top.boxPressedInside ? 1 : 0);
+  DrawnPieces now{DrawnPiece{nullptr, PieceKind::MessageBox, top.canvas->bounds(), look}};
+  const bool changed = whole || ChangedRegion(top.pieces, now);
+  top.pieces = std::move(now);
+  if (changed) DrawBox(*top.canvas, top);
 }
 
 void X11Driver::RedrawAll() {
