@@ -128,6 +128,9 @@ BENCHMARK(ScrollStep)
     ->ArgNames({"rows", "redraw"})
     ->ArgsProduct({{20, 1000}, {0, 1}})
     ->UseManualTime()
+    // A set count: the layer's half alone is so short that the library
+    // would otherwise run it (and the untimed redraw) for a minute.
+    ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,6 +45,8 @@ RECT Union(const RECT& a, const RECT& b) {
 
 // Everything a control's look depends on: the layer's state of it and
 // what the driver holds of it (pressed, caret, open list).
+void AddChildren(const Window& parent, const RECT& clip, const UiState& state, DrawnPieces& pieces);
+
 std::size_t LookOf(const Window& w, const UiState& state) {
   Hasher h;
   h.Add(static_cast<int>(w.kind)).Add(w.text).Add(Local(w)).Add(w.style).Add(w.exStyle).Add(w.enabled);
@@ -61,20 +63,26 @@ std::size_t LookOf(const Window& w, const UiState& state) {
   return h.value();
 }
 
-// The walk of the painter: the windows that lie in their parents' clip.
-void AddShown(const Window& shown, const RECT& clip, const UiState& state, DrawnPieces& pieces) {
-  if (!shown.visible || !Intersects(Local(shown), clip)) return;
+// The walk of the painter: the windows that lie in their parents' clip
+// (`clip` in the top-level client pixels, `inParent` the same in the
+// parent's).
+void AddShown(const Window& shown, const RECT& clip, const RECT& inParent, const UiState& state,
+              DrawnPieces& pieces) {
+  if (!shown.visible || !Intersects(shown.rect, inParent)) return;
   const HWND handle = shown.handle;
   Paint(handle);
   const Window* w = GetWindow(handle);
   if (!w) return;
   pieces.push_back(DrawnPiece{handle, PieceKind::Window, Intersection(Local(*w), clip), LookOf(*w, state)});
-  if (w->kind != WindowKind::Dialog) return;
-  const RECT inner = Intersection(LocalClient(*w), clip);
+  if (w->kind == WindowKind::Dialog) AddChildren(*w, Intersection(LocalClient(*w), clip), state, pieces);
+}
+
+void AddChildren(const Window& parent, const RECT& clip, const UiState& state, DrawnPieces& pieces) {
+  const RECT inParent = InClientOf(parent, clip);
   std::vector<HWND> children;
-  for (const Window* child : w->children) children.push_back(child->handle);
+  for (const Window* child : parent.children) children.push_back(child->handle);
   for (HWND child : children)
-    if (const Window* c = GetWindow(child)) AddShown(*c, inner, state, pieces);
+    if (const Window* c = GetWindow(child)) AddShown(*c, clip, inParent, state, pieces);
 }
 
 void AddPopups(Canvas& canvas, const Window& top, const UiState& state, DrawnPieces& pieces) {
@@ -99,10 +107,7 @@ auto KeyOf(const DrawnPiece& p) { return std::make_tuple(p.handle, p.kind); }
 
 DrawnPieces PiecesOf(Canvas& canvas, const Window& top, const UiState& state) {
   DrawnPieces pieces;
-  std::vector<HWND> children;
-  for (const Window* child : top.children) children.push_back(child->handle);
-  for (HWND child : children)
-    if (const Window* c = GetWindow(child)) AddShown(*c, canvas.bounds(), state, pieces);
+  AddChildren(top, canvas.bounds(), state, pieces);
   AddPopups(canvas, top, state, pieces);
   std::sort(pieces.begin(), pieces.end(), [](const DrawnPiece& a, const DrawnPiece& b) { return KeyOf(a) < KeyOf(b); });
   return pieces;

@@ -29,6 +29,11 @@ RECT LocalClient(const Window& w) {
   return Offset(size, client.x - origin.x, client.y - origin.y);
 }
 
+RECT InClientOf(const Window& parent, const RECT& local) {
+  const RECT client = LocalClient(parent);
+  return Offset(local, -client.left, -client.top);
+}
+
 bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 bool Intersects(const RECT& a, const RECT& b) {

@@ -14,6 +14,10 @@ namespace winlayer::x11 {
 RECT Local(const Window& w);
 // The client area of a window with a frame or scroll bars, likewise.
 RECT LocalClient(const Window& w);
+// A rectangle of the top-level client pixels in the client pixels of a
+// window inside it, where its children's rectangles are: a panel tests
+// each of its many rows against its clip with four comparisons.
+RECT InClientOf(const Window& parent, const RECT& local);
 bool Contains(const RECT& r, int x, int y);
 bool Intersects(const RECT& a, const RECT& b);
 

@@ -201,8 +201,9 @@ void DrawPanel(Canvas& canvas, const Window& w, const RECT& r, const UiState& st
   canvas.Fill(client, kFace);
   // Children wholly outside the client area are not drawn at all, so a
   // scrolled panel costs what it shows.
+  const RECT clip = InClientOf(w, canvas.clip());
   for (const Window* child : w.children)
-    if (Intersects(Local(*child), canvas.clip())) DrawWindow(canvas, *child, state);
+    if (Intersects(child->rect, clip)) DrawWindow(canvas, *child, state);
   canvas.PopClip();
 }
 
@@ -329,8 +330,9 @@ int SystemMenuItemAt(Canvas& canvas, const Window& dialog, int x, int y) {
 
 void DrawTopWindow(Canvas& canvas, Window& top, const UiState& state) {
   canvas.Fill(RECT{0, 0, 100000, 100000}, kFace);
+  const RECT clip = InClientOf(top, canvas.clip());
   for (const Window* child : top.children)
-    if (Intersects(Local(*child), canvas.clip())) DrawWindow(canvas, *child, state);
+    if (Intersects(child->rect, clip)) DrawWindow(canvas, *child, state);
   if (Window* dropped = GetWindow(state.dropped); dropped && IsSelfOrDescendant(top.handle, dropped->handle))
     DrawDroppedList(canvas, *dropped, state);
   if (state.systemMenu == top.handle) DrawSystemMenu(canvas, top, state);
