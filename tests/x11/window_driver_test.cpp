@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "MessageBoxLayout.h"
@@ -256,6 +258,33 @@ TEST_F(WindowDriverTest, AMouseAndKeyboardRunMatchesTheScriptedRunAndShowsTheDia
   EXPECT_EQ(actual.out, expected.out);
   EXPECT_EQ(windowed_.Model(), scripted_.Model());
   EXPECT_NE(windowed_.Model().find("string PART_NO BR-1002\n"), std::string::npos);
+}
+
+// The window driver only for a display that opens, and never under
+// QUORVEL_UI=terminal: the terminal driver then finds that the test's
+// input is no terminal and the program ends at once, with no window shown.
+TEST_F(WindowDriverTest, QuorvelUiTerminalOrADisplayThatDoesNotOpenOpensNoWindow) {
+  struct Case {
+    const char* what;
+    std::string display;
+    std::optional<std::string> ui;
+  };
+  // The server has one screen: its screen 7 does not open.
+  const Case cases[] = {{"QUORVEL_UI=terminal", x_.name(), "terminal"},
+                        {"a display that does not open", x_.name() + ".7", std::nullopt}};
+  for (const Case& c : cases) {
+    ProgramStart start = windowed_.Start("", c.display);
+    start.env["QUORVEL_UI"] = c.ui;
+    start.limitSeconds = 10;
+    const RunResult r = RunProgram(start);
+    EXPECT_EQ(r.exitCode, 3) << c.what;
+    EXPECT_EQ(r.out, "dialog 102 \"QUORVEL\" opened\n") << c.what;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+              "ui: error: no input: set UI_SCRIPT to a script of user actions, or run from a terminal "
+              "(dialog 102 \"QUORVEL\" waits for input)\n")
+        << c.what;
+    EXPECT_TRUE(x_.WindowsTitled("QUORVEL").empty()) << c.what;
+  }
 }
 
 TEST_F(WindowDriverTest, LosingTheDisplayEndsTheProgramWithItsMessageWithinASecond) {
