@@ -240,6 +240,11 @@ TEST_F(WindowDriverTest, AMouseAndKeyboardRunMatchesTheScriptedRunAndShowsTheDia
   x_.Settle();
   int bx, by, bw, bh;
   x_.Geometry(box, bx, by, bw, bh);
+  // Having no owner, the box is centred on the 1024 x 768 screen, its frame
+  // (3 pixels, and the caption's 19, as the dialog's place above shows)
+  // counted.
+  EXPECT_EQ(bx - 3, (1024 - (bw + 6)) / 2);
+  EXPECT_EQ(by - 3 - 19, (768 - (bh + 6 + 19)) / 2);
   const std::vector<RECT> buttons = winlayer::BoxButtonRects(SIZE{bw, bh}, 1);
   const Screenshot boxShot = Shot(box);
   const RECT& ok = buttons[0];
