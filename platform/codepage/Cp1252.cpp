@@ -49,4 +49,50 @@ std::string ToUtf8(std::string_view narrow) {
   return out;
 }
 
+long DecodeUtf8(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  long cp = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else {
+    return -1;
+  }
+  const std::size_t start = pos;
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
+      pos = start;
+      return -1;
+    }
+    cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+  }
+  // Overlong forms, surrogates and what lies beyond Unicode are no
+  // characters.
+  constexpr long kMinimum[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  return cp;
+}
+
+bool FromUtf8(std::string_view utf8, std::string& narrow, long& bad) {
+  narrow.clear();
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const long cp = DecodeUtf8(utf8, pos);
+    const unsigned char byte = cp < 0 || cp > 0xFFFF ? '?' : FromWide(static_cast<wchar_t>(cp));
+    if (cp < 0 || (byte == '?' && cp != '?')) {
+      bad = cp;
+      return false;
+    }
+    narrow += static_cast<char>(byte);
+  }
+  return true;
+}
+
 }  // namespace cp1252

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "HostFiles.h"
+#include "codepage/Cp1252.h"
 #include "win/CFileFind.h"
 #include "win/Testing.h"
 
@@ -69,7 +70,7 @@ std::u16string NtfsKey(std::string_view host) {
   std::u16string key;
   for (std::size_t pos = 0; pos < host.size();) {
     const std::size_t at = pos;
-    const long cp = winlayer::detail::DecodeUtf8(host, pos);
+    const long cp = cp1252::DecodeUtf8(host, pos);
     if (cp < 0) {
       key += static_cast<char16_t>(static_cast<unsigned char>(host[at]));
     } else if (cp > 0xFFFF) {

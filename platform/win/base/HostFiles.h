@@ -15,9 +15,6 @@ namespace winlayer::detail {
 // shows '?' there, as FindFirstFileA does.
 std::string HostName(std::string_view narrow);
 std::string NarrowName(std::string_view host);
-// The code point of the UTF-8 sequence at text[pos], advancing pos past it;
-// -1 for a byte that starts no valid sequence (pos moves one byte on).
-long DecodeUtf8(std::string_view text, std::size_t& pos);
 
 // Letter case as the Windows file system folds it, for the code page.
 unsigned char FoldCase(unsigned char ch);

@@ -10,25 +10,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Decodes one UTF-8 sequence at `at`; 0 when it is not well formed.
-std::size_t DecodeUtf8(std::string_view s, std::size_t at, unsigned& cp) {
-  const auto lead = static_cast<unsigned char>(s[at]);
-  std::size_t length = 0;
-  unsigned min = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; cp = lead & 0x1F; min = 0x80; }
-  else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; cp = lead & 0x0F; min = 0x800; }
-  else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; cp = lead & 0x07; min = 0x10000; }
-  else return 0;
-  if (at + length > s.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(s[at + i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -77,26 +58,12 @@ std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& at, st
 }  // namespace
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, std::string& narrow) {
-  narrow.clear();
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto byte = static_cast<unsigned char>(utf8[at]);
-    if (byte < 0x80) {
-      narrow += utf8[at++];
-      continue;
-    }
-    unsigned cp = 0;
-    const std::size_t length = DecodeUtf8(utf8, at, cp);
-    if (length == 0) return "the line is not UTF-8";
-    const unsigned char mapped = cp1252::FromWide(static_cast<wchar_t>(cp));
-    if (mapped == '?') {
-      char message[64];
-      std::snprintf(message, sizeof message, "U+%04X is not in code page 1252", cp);
-      return std::string(message);
-    }
-    narrow += static_cast<char>(mapped);
-    at += length;
-  }
-  return std::nullopt;
+  long bad = 0;
+  if (cp1252::FromUtf8(utf8, narrow, bad)) return std::nullopt;
+  if (bad < 0) return "the line is not UTF-8";
+  char message[64];
+  std::snprintf(message, sizeof message, "U+%04lX is not in code page 1252", bad);
+  return std::string(message);
 }
 
 std::optional<std::string> Tokenize(std::string_view line, std::vector<Token>& tokens) {

@@ -2,32 +2,10 @@
 // UTF-8; the edit boxes hold code page 1252.
 #include <X11/Xatom.h>
 
-#include <optional>
-
 #include "X11Driver.h"
 #include "codepage/Cp1252.h"
 
 namespace winlayer::x11 {
-namespace {
-
-// UTF-8 to code page 1252; nothing when a character has no place there.
-std::optional<std::string> FromUtf8(const std::string& utf8) {
-  std::string narrow;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    unsigned long code = extra == 0 ? lead : lead & (0x3F >> extra);
-    if (i + static_cast<std::size_t>(extra) >= utf8.size()) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(extra) + 1;
-    const unsigned char byte = code > 0xFFFF ? '?' : cp1252::FromWide(static_cast<wchar_t>(code));
-    if (byte == '?' && code != '?') return std::nullopt;
-    narrow += static_cast<char>(byte);
-  }
-  return narrow;
-}
-
-}  // namespace
 
 void X11Driver::Copy(const std::string& text) {
   if (text.empty() || m_windows.empty()) return;
@@ -58,12 +36,12 @@ std::string X11Driver::Paste(::Window requestor) {
     if (data) {
       const std::string utf8(reinterpret_cast<char*>(data), count);
       XFree(data);
-      auto narrow = FromUtf8(utf8);
-      if (!narrow) {
+      // Text with a character outside the code page is refused whole.
+      long bad = 0;
+      if (!cp1252::FromUtf8(utf8, text, bad)) {
         Bell();
         return {};
       }
-      text = *narrow;
     }
   }
   // A single-line box takes the text up to its first line break.
